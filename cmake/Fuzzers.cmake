@@ -1,0 +1,31 @@
+# The fuzzers of what comes from outside. In the preset "fuzz" each is a libFuzzer program; in the other builds each
+# replays its corpus, fuzz/corpus/NAME, as a test.
+add_library(fuzz_support STATIC fuzz/support/FuzzedGame.cpp tests/fixtures/FakePorts.cpp)
+target_include_directories(fuzz_support PUBLIC src tools tests fuzz)
+target_link_libraries(fuzz_support PUBLIC services host)
+add_library(fuzz_save STATIC fuzz/Save.cpp)
+target_link_libraries(fuzz_save PUBLIC fuzz_support)
+
+add_custom_target(fuzzers)
+if(MARCHLINE_FUZZ)
+    # Clang cannot build the packer, so the fuzzers use the assets of the release build.
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/build/release/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
+endif()
+function(marchline_fuzzer name)
+    add_executable(fuzz_${name} fuzz/${name}.cpp)
+    target_link_libraries(fuzz_${name} PRIVATE fuzz_support ${ARGN})
+    add_dependencies(fuzzers fuzz_${name})
+    if(MARCHLINE_FUZZ)
+        target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    else()
+        add_dependencies(fuzz_${name} assets)
+        target_sources(fuzz_${name} PRIVATE fuzz/support/Replay.cpp)
+        add_test(NAME fuzz.${name} COMMAND fuzz_${name} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+    endif()
+endfunction()
+
+marchline_fuzzer(SaveText fuzz_save)
+marchline_fuzzer(SaveObject fuzz_save)
+marchline_fuzzer(SdkMessages)
+marchline_fuzzer(Properties)
+marchline_fuzzer(ServerReplies)
