@@ -1,0 +1,217 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <GLES3/gl3.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/scene/RunningSet.h"
+
+namespace engine {
+namespace {
+
+Pass PassOf(const View& view) {
+    // Shaders animate by this clock, which starts over before a float gets too coarse for it.
+    constexpr double kClockPeriod = 3600;
+    const Lighting light = Atmosphere::Current();
+    Pass pass{.WorldToClip = view.WorldToClip};
+    pass.Values.SetVector("ViewDirection", {view.Forward, 0});
+    pass.Values.SetVector("ToSun", {FromEuler(light.SunAngles) * -kForward, 0});
+    pass.Values.SetColor("SunColor", light.SunColor);
+    pass.Values.SetColor("ShadeColor", light.ShadeColor);
+    pass.Values.SetColor("SkyColor", light.SkyColor);
+    pass.Values.SetVector("FogRange", {light.FogRange, 0, 0});
+    pass.Values.SetFloat("Time", std::fmod(App().Time.Game, kClockPeriod));
+    pass.Values.SetFloat("Opacity", 1);
+    return pass;
+}
+
+void Clear(Color color) {
+    glClearColor(color.R, color.G, color.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool IsWithin(const GameObject* object, const GameObject& root) {
+    while (object && object != &root) object = object->Parent();
+    return object != nullptr;
+}
+
+void SetFlatState() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UndoMasking() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+}  // namespace
+
+/// All that needs OpenGL.
+struct Graphics::Device {
+    engine::Painter Painter;
+    ShadowMap Shadows{Shared<Quality>().ShadowMapSize};
+    SmoothingGovernor Governor;
+    std::optional<RenderTarget> Smoothed;
+    std::optional<RenderTarget> Picture;
+};
+
+Graphics::Graphics() : _scene(std::make_unique<DrawList>()), _overlay(std::make_unique<DrawList>()) {
+    App().During(Phase::Draw).Add({this, &Graphics::OnDrawPhase});
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::OnDrawPhase() {
+    // A graphics card smooths nearly for free, so slow frames are not held against it.
+    if (_device && App().Host.IsRealTime() && !App().IsPaused() && Shared<Quality>().Oversize > 1) {
+        _device->Governor.Observe(App().Time.UnscaledDelta, App().Screen.TargetFrameRate);
+    }
+    if (!SkipsFrames) Draw();
+}
+
+const DrawList& Graphics::BuildDrawList() {
+    const Camera* camera = Camera::Main();
+    const View view = camera ? camera->CurrentView() : View();
+    const int hiddenLayer = NameToLayer("UI");
+    _scene->Begin();
+    for (const Renderer* renderer : Shared<RunningSet<Renderer>>()) {
+        if (renderer->Owner().Layer() != hiddenLayer) _scene->Take(*renderer, view);
+    }
+    _scene->Finish(view);
+    return *_scene;
+}
+
+void Graphics::Draw() {
+    if (!App().Host.CanDraw()) return;
+    OpenDevice();
+    UndoMasking();
+    if (!_unprepared.empty()) WarmUp();
+    gl::DrawCalls() = _shadowDrawCalls = 0;
+
+    if (const Camera* camera = Camera::Main()) {
+        DrawScene(*camera);
+        SetFlatState();
+        DrawingWorldPanels(camera->CurrentView());
+        UndoMasking();
+    } else {
+        _device->Picture->Bind();
+        Clear(kBlack);
+    }
+    SetFlatState();
+    DrawingOverlay();
+    UndoMasking();
+}
+
+void Graphics::OpenDevice() {
+    if (!_device) {
+        _device = std::make_unique<Device>();
+        Archive& shaders = Shared<Assets>().Open("shaders");
+        for (const std::string& file : shaders.Files()) {
+            if (file.ends_with(".shader")) Prepare(std::make_shared<Material>(shaders.Load<Shader>(file)));
+        }
+    }
+    const Vec2i size = PictureSize();
+    if (_device->Picture && _device->Picture->Size() == size) return;
+    _device->Picture.emplace(size, 0);
+    _device->Smoothed.emplace(Vec2(size) * Shared<Quality>().Oversize, Shared<Quality>().Samples);
+}
+
+void Graphics::Prepare(std::shared_ptr<Material> material) {
+    if (App().Host.CanDraw()) _unprepared.push_back(std::move(material));
+}
+
+/// Drivers finish compiling when they first draw, so each material is drawn once in every pass, at no size.
+void Graphics::WarmUp() {
+    const auto materials = std::exchange(_unprepared, {});
+    _overlay->Begin();
+    for (const auto& material : materials) _overlay->AddQuad(*material, Mat4(0), {});
+    _overlay->Finish({});
+    _device->Painter.Upload(*_overlay);
+
+    glEnable(GL_DEPTH_TEST);
+    _device->Shadows.Draw(_device->Painter, *_overlay, {});
+    _device->Smoothed->Bind();
+    _device->Painter.Paint(*_overlay, {});
+    glDisable(GL_DEPTH_TEST);
+    _device->Picture->Bind();
+    _device->Painter.Paint(*_overlay, {});
+}
+
+void Graphics::DrawScene(const Camera& camera) {
+    Device& device = *_device;
+    const Lighting light = Atmosphere::Current();
+    Pass pass = PassOf(camera.CurrentView());
+    device.Painter.Upload(BuildDrawList());
+    glEnable(GL_DEPTH_TEST);
+
+    device.Shadows.Aim(camera, FromEuler(light.SunAngles), App().Screen.ShadowDistance);
+    device.Shadows.Draw(device.Painter, *_scene, pass);
+    device.Shadows.Describe(pass);
+    _shadowDrawCalls = gl::DrawCalls();
+
+    const bool smooths = device.Governor.AllowsSmoothing();
+    (smooths ? device.Smoothed : device.Picture)->Bind();
+    Clear(light.SkyColor);
+    device.Painter.Paint(*_scene, pass);
+    if (!smooths) return;
+    device.Smoothed->CopyTo(*device.Picture);
+    device.Picture->Bind();
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Graphics::DrawObject(const GameObject& root, const Mat4& worldToClip, float opacity) {
+    const View view{worldToClip};
+    _overlay->Begin();
+    for (const Renderer* renderer : Shared<RunningSet<Renderer>>()) {
+        if (IsWithin(&renderer->Owner(), root)) _overlay->Take(*renderer, view);
+    }
+    _overlay->Finish(view);
+    if (_overlay->Batches().empty()) return;
+
+    Pass pass = PassOf(view);
+    pass.Values.SetFloat("Opacity", opacity);
+    pass.WorldToShadow = Mat4(0);
+    _device->Painter.Upload(*_overlay);
+    _device->Painter.Paint(*_overlay, pass);
+    SetFlatState();
+}
+
+Vec2i Graphics::PictureSize() const {
+    constexpr int kLeastWidth = 750;
+    const Vec2i screen = App().Host.ScreenSize();
+    const int wanted = App().Screen.RenderResolution.value_or(screen).x;
+    const int width = std::min(std::max(wanted, kLeastWidth), screen.x);
+    return {width, std::max(1, screen.y * width / screen.x)};
+}
+
+Image Graphics::Capture() const {
+    if (!_device) Fail("Nothing has been drawn");
+    return _device->Picture->ReadPixels();
+}
+
+void Graphics::Present(Vec2i corner, Vec2i size) const {
+    constexpr Color kBars{0.145f, 0.188f, 0.29f};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Clear(kBars);
+    if (_device) _device->Picture->CopyToWindow(corner, size);
+}
+
+int Graphics::DrawCalls() const {
+    return gl::DrawCalls();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/assets/Archive.h"
+#include "engine/core/Json.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void MeshRenderer::Read(const Json& values, Archive& archive) {
+    Renderer::Read(values, archive);
+    if (values.contains("Mesh")) Mesh = archive.Load<engine::Mesh>(values["Mesh"].get<std::string>());
+}
+
+void MeshRenderer::Submit(DrawList& list, const View&) const {
+    if (!Mesh) return;
+    const auto& materials = SharedMaterials();
+    const std::size_t parts = std::min(Mesh->Parts().size(), materials.size());
+    for (std::size_t part = 0; part < parts; ++part) {
+        list.Add(*Mesh, part, *materials[part], Owner().LocalToWorld(), Properties, CastsShadows);
+    }
+}
+
+}  // namespace engine

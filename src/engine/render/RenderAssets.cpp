@@ -1,0 +1,54 @@
+#include "engine/render/RenderAssets.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Json.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Object> LoadShader(Archive& archive, const std::string& file) {
+    return std::make_shared<Shader>(archive.Read(file));
+}
+
+std::shared_ptr<Object> LoadMaterial(Archive& archive, const std::string& file) {
+    return Material::FromJson(ParseJson(archive.Read(file)), archive);
+}
+
+std::shared_ptr<Object> LoadTexture(Archive& archive, const std::string& file) {
+    const TextureSampling sampling{TextureFilter::Mipmaps, file.ends_with(".tiled.png")};
+    return std::make_shared<Texture>(Image::Decode(archive.Read(file)).Premultiplied(), sampling);
+}
+
+std::shared_ptr<Object> LoadSprite(Archive& archive, const std::string& file) {
+    const Json description = ParseJson(archive.Read(file));
+    auto sprite = std::make_shared<Sprite>(archive.Load<Texture>(description.at("Texture").get<std::string>()));
+    ReadMember(description, "PixelsPerUnit", sprite->PixelsPerUnit);
+    ReadMember(description, "Pivot", sprite->Pivot);
+    ReadMember(description, "Border", sprite->Border);
+    return sprite;
+}
+
+}  // namespace
+
+void AddRenderAssets(Assets& assets) {
+    assets.AddLoader(".shader", LoadShader);
+    assets.AddLoader(".material", LoadMaterial);
+    assets.AddLoader(".png", LoadTexture);
+    assets.AddLoader(".sprite", LoadSprite);
+    assets.AddComponentType<Atmosphere>("Atmosphere");
+    assets.AddComponentType<Camera>("Camera");
+    assets.AddComponentType<LineRenderer>("LineRenderer");
+    assets.AddComponentType<MeshRenderer>("MeshRenderer");
+    assets.AddComponentType<ParticleSystem>("ParticleSystem");
+    assets.AddComponentType<SpriteRenderer>("SpriteRenderer");
+    assets.AddComponentType<TrailRenderer>("TrailRenderer");
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+enum class TextureFormat { Rgba8, Red8, RgbaFloat };
+enum class TextureFilter { Nearest, Linear, Mipmaps };
+
+struct TextureSampling {
+    TextureFilter Filter = TextureFilter::Linear;  ///< Float textures must be `Nearest`.
+    bool Repeats = false;
+};
+
+/// Pixels for shaders to read; v = 0 is the first row. They reach the graphics card when first bound, so a texture can
+/// be made and changed without drawing.
+class Texture : public Object {
+public:
+    /// Takes the pixels as they are; a picture with transparency should be `Premultiplied`.
+    explicit Texture(const Image& image, TextureSampling sampling = {});
+    /// Copies tightly packed rows; all zero when `pixels` is null.
+    Texture(Vec2i size, TextureFormat format, const void* pixels, TextureSampling sampling = {});
+
+    Vec2i Size() const { return _size; }
+    /// Replaces a rectangle by tightly packed rows.
+    void Write(Vec2i corner, Vec2i size, const void* pixels);
+    void Bind(int unit = 0) const;
+
+private:
+    void Create() const;
+
+    Vec2i _size;
+    TextureFormat _format;
+    TextureSampling _sampling;
+    std::vector<std::byte> _bytes;
+    mutable gl::Name _name;
+    mutable int _firstStaleRow = 0;
+    mutable int _endStaleRow = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// How the world is looked at in one pass.
+struct View {
+    Mat4 WorldToClip{1};
+    /// The directions in the world that the viewer sees as right, up and away.
+    Vec3 Right = kRight;
+    Vec3 Up = kUp;
+    Vec3 Forward = kForward;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/widgets/Geometry.h"
+
+namespace engine {
+
+/// Draws a text over everything, in this frame only. The area is in screen pixels from the top left.
+void DrawDebugLabel(const Rect& area, std::string text, float fontSize, Color color);
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/widgets/drawing/Atlas.h"
+
+#include "engine/widgets/layout/Picture.h"
+#include "engine/widgets/text/Face.h"
+
+namespace engine {
+namespace {
+
+/// Each pixel becomes the mean of the area that it stands for.
+Image Shrunk(const Image& image, Vec2i size) {
+    Image small(size);
+    const Vec2 span = Vec2(image.Size) / Vec2(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Rect area{Vec2(x, y) * span, glm::min(Vec2(x + 1, y + 1) * span, Vec2(image.Size))};
+            Vec4 sum(0);
+            for (Vec2 at = glm::floor(area.Min); at.y < area.Max.y; ++at.y) {
+                for (at.x = std::floor(area.Min.x); at.x < area.Max.x; ++at.x) {
+                    const Vec2 shared = area.Overlap({at, at + 1.0f}).Size();
+                    sum += Vec4(image.At(static_cast<int>(at.x), static_cast<int>(at.y))) * (shared.x * shared.y);
+                }
+            }
+            small.At(x, y) = glm::min(sum / (span.x * span.y) + 0.5f, 255.0f);
+        }
+    }
+    return small;
+}
+
+/// Repeats the outermost pixels once more, so that filtering never reads a neighbour in the page.
+Image WithRim(const Image& image) {
+    Image wider(image.Size + 2);
+    for (int y = 0; y < wider.Size.y; ++y) {
+        const Image::Pixel* row = &image.At(0, std::clamp(y - 1, 0, image.Size.y - 1));
+        std::copy_n(row, image.Size.x, &wider.At(1, y));
+        wider.At(0, y) = row[0];
+        wider.At(wider.Size.x - 1, y) = row[image.Size.x - 1];
+    }
+    return wider;
+}
+
+}  // namespace
+
+void Atlas::Prepare(int screenWidth) {
+    constexpr int kWidestForSmallPages = 900;
+    constexpr int kMostPages = 3;
+    if (screenWidth == _screenWidth && _pixelCount <= std::int64_t{kMostPages} * _pageSide * _pageSide) return;
+    *this = Atlas();
+    _screenWidth = screenWidth;
+    _pageSide = screenWidth <= kWidestForSmallPages ? 2048 : 4096;
+    _white = Add(Image({2, 2}, Image::Pixel(255)), {2, 2});
+}
+
+const Atlas::Region& Atlas::Of(const Picture& picture, float scale) {
+    const float longerSide = std::max(picture.Size.x, picture.Size.y);
+    const float largest = picture.IsVector ? static_cast<float>(_pageSide - 4) : longerSide;
+    const float length = std::clamp(std::round(longerSide * scale), 1.0f, largest);
+    const std::pair key(&picture, static_cast<int>(length));
+    if (const auto found = _pictures.find(key); found != _pictures.end()) return found->second;
+
+    scale = length / longerSide;
+    if (picture.IsVector) {
+        const Vec2i size = picture.Size.x == longerSide ? Vec2i(length, 0) : Vec2i(0, length);
+        return _pictures[key] = Add(Image::FromSvg(picture.Bytes, size).Premultiplied(), picture.Size * scale);
+    }
+    const Vec2 size = glm::max(glm::round(picture.Size * scale), 1.0f);
+    return _pictures[key] = Add(Shrunk(Image::Decode(picture.Bytes).Premultiplied(), size), size);
+}
+
+const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
+    if (const auto found = _glyphs.find(glyph); found != _glyphs.end()) return found->second;
+    const Vec3 pixels = Vec3(glyph.Size, glyph.Outline, glyph.Shift) / Vec3(kSizeSteps, kSizeSteps, kShiftSteps);
+    const GlyphBitmap bitmap = glyph.From->Rasterise(glyph.Index, pixels.x, pixels.y, pixels.z);
+    Region& region = _glyphs[glyph];
+    if (bitmap.Coverage.empty()) return region;
+    Image image(bitmap.Size);
+    std::ranges::transform(bitmap.Coverage, image.Pixels.begin(), [](std::uint8_t ink) { return Image::Pixel(ink); });
+    region = Add(image, bitmap.Size);
+    region.Pixels = {bitmap.Corner, bitmap.Corner + bitmap.Size};
+    return region;
+}
+
+/// A large picture gets a page of its own.
+Atlas::Region Atlas::Add(const Image& image, Vec2 usedSize) {
+    const Image piece = WithRim(image);
+    const bool isLarge = std::max(piece.Size.x, piece.Size.y) > _pageSide / 2 ||
+                         piece.Size.x * piece.Size.y > _pageSide * _pageSide / 16;
+    Shelf own{isLarge ? &AddPage(piece.Size) : nullptr, {}, 0};
+    Shelf& shelf = isLarge ? own : ShelfFor(piece.Size);
+    shelf.Page->Write(shelf.Free, piece.Size, piece.Pixels.data());
+    const Vec2 corner = shelf.Free + 1;
+    shelf.Free.x += piece.Size.x;
+    const Vec2 pageSize = shelf.Page->Size();
+    return {shelf.Page, {corner / pageSize, (corner + glm::min(usedSize, Vec2(image.Size))) / pageSize}};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
+    constexpr int kHeightStep = 8;
+    const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
+    for (Shelf& shelf : _shelves) {
+        const bool suits = shelf.Height >= height && shelf.Height <= height * 3 / 2;
+        if (suits && shelf.Free.x + size.x <= _pageSide) return shelf;
+    }
+    if (!_sharedPage || _usedHeight + height > _pageSide) {
+        _sharedPage = &AddPage(Vec2i(_pageSide));
+        _usedHeight = 0;
+    }
+    _usedHeight += height;
+    return _shelves.emplace_back(Shelf{_sharedPage, {0, _usedHeight - height}, height});
+}
+
+Texture& Atlas::AddPage(Vec2i size) {
+    _pixelCount += size.x * size.y;
+    return *_pages.emplace_back(std::make_unique<Texture>(size, TextureFormat::Rgba8, nullptr));
+}
+
+}  // namespace engine
