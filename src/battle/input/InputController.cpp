@@ -1,0 +1,127 @@
+#include "battle/input/InputController.h"
+
+#include "battle/input/IndicatorServices.h"
+#include "battle/paths/LineServices.h"
+#include "battle/state/Pooled.h"
+#include "data/PlayerDataServices.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+Vec3 JustAboveGround(Vec3 point) {
+    return {point.x, ConnectLineData::kHeight, point.z};
+}
+
+std::optional<RaycastHit> HitUnderFinger(std::string_view layer) {
+    constexpr float kReach = 100;
+    return Raycast(Camera::Main()->ScreenPointToRay(App().TouchPosition()), kReach, MaskOf(NameToLayer(layer)));
+}
+
+GameObject& MakeRing() {
+    constexpr Vec2 kSize{4};
+    GameObject& ring = GameObject::Create("Indicator");
+    ring.SetEulerAngles({90, 0, 0});
+    auto& sprite = ring.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(IndicatorServices::GetSprite("quan"));
+    sprite.SlicedSize = kSize;
+    sprite.SortingLayer = SortingLayer::Effect;
+    sprite.SortingOrder = 1;
+    return ring;
+}
+
+LineRenderer& MakeDragLine() {
+    constexpr float kWidth = 0.5f;
+    GameObject& object = MakeUnpooled("Bule", Pellory::AssetsBundles::Lines);
+    object.Name = "InputConnect";
+    object.Child(0).GetComponent<BoxCollider>().SetEnabled(false);
+    auto& line = object.Child(0).GetComponent<LineRenderer>();
+    line.SortingLayer = SortingLayer::Line;
+    line.SortingOrder = std::numeric_limits<int>::max();
+    line.Width = kWidth;
+    return line;
+}
+
+}  // namespace
+
+void InputController::Start() {
+    TouchEffectHead = MakeRing();
+    TouchEffectTail = MakeRing();
+    _inputLine = MakeDragLine();
+    Paint(ColorState::Bule);
+    HideTouchEffect();
+}
+
+GameObject* InputController::CheckTouch() {
+    const auto hit = HitUnderFinger("Build");
+    SourceObject = hit && hit->Target->Owner().Tag == "House" ? &hit->Target->Owner() : nullptr;
+    return SourceObject.Get();
+}
+
+Vec3 InputController::GetTouchPos() {
+    const auto hit = HitUnderFinger("Floor");
+    return hit ? hit->Point : Vec3(0);
+}
+
+void InputController::LinkStart(MoveActionType type) {
+    if (_actionTypeType == MoveActionType::Null) _actionTypeType = type;
+}
+
+void InputController::ShowTouchEffectPos(Vec3 pos) {
+    _headPos = JustAboveGround(pos);
+    TouchEffectHead->SetPosition(_headPos);
+}
+
+void InputController::TriggerMove(Vec3 pos) {
+    if (_actionTypeType != MoveActionType::House) return;
+    const Vec3 tail = JustAboveGround(pos);
+    TouchEffectTail->SetPosition(tail);
+    _inputLine->Positions.clear();
+    if (tail != _headPos) _inputLine->Positions = {_headPos, tail};
+}
+
+void InputController::ChangeColor(ColorState state) {
+    if (state != _curState) Paint(state);
+}
+
+void InputController::Paint(ColorState state) {
+    _curState = state;
+    const bool isBlocked = state == ColorState::Red;
+    _inputLine->OwnMaterial().SetColor(
+        "_Color", isBlocked ? IndicatorServices::WarningColor : IndicatorServices::PlayerUseingColor);
+}
+
+void InputController::TouchScreenMove(Vec3 pos) {
+    if (const auto hit = FindCrossedLine(pos)) {
+        LineServices::Instance().SliceLineFormHash(hit->Target->Owner().Parent()->InstanceId(), hit->Point);
+    }
+}
+
+/// A fast swipe reaches ahead of the finger, and none falls short of it. After a hit the next test starts from the same
+/// point again, so that one stroke cuts every line that it crosses.
+std::optional<RaycastHit> InputController::FindCrossedLine(Vec3 pos) {
+    constexpr float kShortestReach = 0.5f;
+    const Vec3 stroke = pos - _lastPos;
+    const Vec3 direction = Normalized(stroke);
+    if (direction == Vec3(0)) return std::nullopt;
+
+    const float reach = std::max({kShortestReach, glm::length(stroke), SqrLength(stroke)});
+    const auto hit = Raycast({_lastPos, direction}, reach, MaskOf(NameToLayer("Line")));
+    if (!hit) _lastPos = pos;
+    return hit;
+}
+
+void InputController::HideTouchEffect() {
+    TouchEffectHead->SetPosition(IndicatorServices::kParking);
+    TouchEffectTail->SetPosition(IndicatorServices::kParking);
+    _inputLine->Positions.clear();
+    _actionTypeType = MoveActionType::Null;
+}
+
+void InputController::Vibrate() {
+    if (PlayerDataServices::Instance().IsShake.Value()) App().Host.Vibrate();
+}

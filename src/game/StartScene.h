@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the objects that the game starts with: its flow controller, resources, switches, settings and camera.
+void BuildStartScene();
