@@ -1,0 +1,183 @@
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+
+#include "data/store/DataSaveHelper.h"
+#include "engine/core/Enums.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "framework/text/StringHelper.h"
+#include "game/GameCheats.h"
+#include "game/GameController.h"
+#include "host/TempFolder.h"
+#include "playtest/Driver.h"
+#include "ui/UIServices.h"
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kFullestLevel = 10008;
+
+/// The memory that the process holds now and at most so far, in MB, as the kernel counts it.
+double ProcessMemory(const char* field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(std::strlen(field) + 1)) / 1024;
+    }
+    return 0;
+}
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+/// The shipped game for a player who has given consent, been through every tutorial and turned shadows off, on the
+/// level with the most towers; drawn on the software renderer when `render` is set, on a screen so many pixels wide.
+class PlayedGame {
+public:
+    explicit PlayedGame(bool render, int width = 750)
+        : _host({.Device = {.DataFolder = _data.Path, .AssetFolder = Assets()},
+                 .Size = {width, width * 1624 / 750},
+                 .Render = render,
+                 .EchoLog = false}),
+          _application(_host, Shipped()) {
+        Json guides = Json::object();
+        for (const GuideType guide : EnumValues<GuideType>()) {
+            if (guide != GuideType::Null) guides[std::string(EnumName(guide))] = {{"Finish", true}};
+        }
+        const Json save = {
+            {"818", 1},    {"100", 0}, {"201", kFullestLevel}, {"811", kFullestLevel}, {"401", guides.dump()},
+            {"815", false}};
+        ReplaceFile(DataSaveHelper::defaultFile(), Pellory::StringHelper::Encode(save.dump()));
+        Game.Launch();
+    }
+
+    void AwaitMainScreen() {
+        Await([] {
+            return GameController::Instance().IsLoaded && IsOpen(UiEnum::Panel_Main) && !IsOpen(UiEnum::Panel_Loading);
+        });
+    }
+    void Await(const std::function<bool()>& condition) {
+        if (!Game.WaitUntil(condition, 60)) throw std::runtime_error("the game never got there");
+    }
+    static bool IsOpen(UiEnum window) { return UIServices::Instance().IsWindowOpen(window); }
+    /// The player's strongest tower sends to the weakest other that it can reach.
+    void Attack() {
+        const playtest::GameState state = Game.State();
+        const playtest::TowerState* from = nullptr;
+        for (const auto& tower : state.towers) {
+            if (tower.group == GroupType::One && !tower.canLink.empty() && (!from || tower.count > from->count)) {
+                from = &tower;
+            }
+        }
+        if (from) Game.Link(from->id, from->canLink[_orders++ % from->canLink.size()]);
+    }
+    void PlayOneBattle(int frames) {
+        Game.TapWhenReady("Panel_Main/Btn_Start");
+        Await([] { return IsOpen(UiEnum::Panel_Battle) && !playtest::GameState::Now().towers.empty(); });
+        Game.Step(frames);
+        GameCheats::DOWin(true);
+        Game.TapWhenReady("Panel_Victor/Btn_Back");
+        AwaitMainScreen();
+    }
+
+    playtest::Driver Game{_host};
+
+private:
+    static std::filesystem::path Assets() {
+        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    }
+    static Settings Shipped() {
+        Settings settings;
+        settings.Load(Assets() / "settings.json");
+        return settings;
+    }
+
+    host::TempFolder _data;
+    std::size_t _orders = 0;
+    host::HeadlessHost _host;
+    Application _application;
+};
+
+/// From the start of the program to the main screen, for a player who has given consent: the time that it takes to
+/// compute, and the time on the game's clock, which is what loading waits for on a device that keeps up.
+void StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        PlayedGame game(state.range(0) != 0);
+        game.AwaitMainScreen();
+        state.counters["computed_s"] = Seconds(Clock::now() - start);
+        state.counters["game_clock_s"] = App().Time.Real;
+    }
+}
+BENCHMARK(StartUp)->Name("start-up")->ArgName("render")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// Every frame of a battle on the fullest level from the tap on the start button, its first included, while the player
+/// sends soldiers twice a second. The slowest frame is compared with the median.
+void BattleFrames(benchmark::State& state) {
+    constexpr int kFrames = 1200, kFramesBetweenOrders = 30;
+    PlayedGame game(state.range(0) != 0, static_cast<int>(state.range(1)));
+    game.AwaitMainScreen();
+    for (auto _ : state) {
+        std::vector<double> frames;
+        int drawCalls = 0;
+        const auto timed = [&frames](const std::function<void()>& frame) {
+            const Clock::time_point start = Clock::now();
+            frame();
+            frames.push_back(Seconds(Clock::now() - start));
+        };
+        game.Await([] { return playtest::IsAtRest(*playtest::FindWidget("Panel_Main/Btn_Start")); });
+        const Vec2 button = playtest::ScreenBounds(*playtest::FindWidget("Panel_Main/Btn_Start")).Centre();
+        timed([&] { game.Game.Down(button); });
+        timed([&] { game.Game.Up(); });
+        for (int frame = 0; frame < kFrames; ++frame) {
+            timed([&] { game.Game.Step(); });
+            drawCalls = std::max(drawCalls, game.Game.State().drawCalls);
+            if (frame % kFramesBetweenOrders == 0 && PlayedGame::IsOpen(UiEnum::Panel_Battle)) game.Attack();
+        }
+        std::ranges::sort(frames);
+        const double median = frames[frames.size() / 2];
+        state.counters["median_ms"] = median * 1000;
+        state.counters["slowest_ms"] = frames.back() * 1000;
+        state.counters["slowest_per_median"] = frames.back() / median;
+        state.counters["most_draw_calls"] = drawCalls;
+    }
+}
+BENCHMARK(BattleFrames)
+    ->Name("battle-frames")
+    ->ArgNames({"render", "width"})
+    ->Args({0, 750})
+    ->Args({1, 750})
+    ->Args({1, 450})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// The memory of one game that plays battle after battle on the fullest level. Run it alone, as the peak is the
+/// process's: --benchmark_filter=memory/render:0/battles:200.
+void Memory(benchmark::State& state) {
+    constexpr int kFramesOfBattle = 300;
+    const int battles = static_cast<int>(state.range(1));
+    PlayedGame game(state.range(0) != 0);
+    game.AwaitMainScreen();
+    for (auto _ : state) {
+        game.PlayOneBattle(kFramesOfBattle);
+        state.counters["after_first_MB"] = ProcessMemory("VmRSS:");
+        for (int battle = 1; battle < battles; ++battle) game.PlayOneBattle(kFramesOfBattle);
+        state.counters["after_last_MB"] = ProcessMemory("VmRSS:");
+        state.counters["peak_MB"] = ProcessMemory("VmHWM:");
+    }
+}
+BENCHMARK(Memory)
+    ->Name("memory")
+    ->ArgNames({"render", "battles"})
+    ->Args({0, 200})
+    ->Args({1, 20})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "battle/support/BattleTest.h"
+
+using namespace engine;
+using namespace testing;
+using enum GroupType;
+
+namespace {
+
+class Soldier : public BattleTest {
+protected:
+    static int OnField() { return RoleServices::Instance().CountOnField(); }
+};
+
+TEST_F(Soldier, WalksToTheFarTowerAndStandsStillInAPause) {
+    Play({{One}, {Zero}, {Two}});
+    RoleAI& soldier = Send(1, 2, 10);
+    const auto& clothes = soldier.MySkin.at(SkinType::Clothes).OBJ->GetComponent<MeshRenderer>();
+    Host.Run(1);
+    EXPECT_NEAR(glm::distance(soldier.Pos(), Tower(1).Pos()), 4, 0.1);
+
+    const std::pair held(soldier.Pos(), clothes.Properties.GetFloat("_vatTime"));
+    for (const char* token : {"Pause", "Pause", "Hand"}) Battle().GamePause(true, token);
+    for (const char* token : {"Pause", "Hand", "Hand"}) Battle().GamePause(false, token);
+    const int count = Tower(1).Count();
+    Host.Run(3);
+    EXPECT_EQ(std::pair(soldier.Pos(), clothes.Properties.GetFloat("_vatTime")), held);
+    EXPECT_EQ(Tower(1).Count(), count);
+
+    Battle().GamePause(false, "Pause");
+    Host.Run(1.5);
+    EXPECT_EQ(Tower(2).Count(), 4);
+    EXPECT_EQ(OnField(), 0);
+}
+
+TEST_F(Soldier, TheWeakerFallsAndTheStrongerKeepsTheDifference) {
+    const struct {
+        double Mine, Theirs;
+        std::vector<double> Left;
+    } cases[] = {{5, 3, {2}}, {3, 5, {2}}, {3, 3, {}}, {3.005, 3, {}}};
+    for (const bool usesGpu : {true, false}) {
+        Game.UsesGpu = usesGpu;
+        Play({{One}, {Two}});
+        for (const auto& each : cases) {
+            Send(1, 2, each.Mine);
+            Send(2, 1, each.Theirs);
+            Host.Run(1.3);
+            std::vector<double> left;
+            for (const RoleAI* soldier : Soldiers()) left.push_back(soldier->HP);
+            EXPECT_EQ(left, each.Left);
+            EXPECT_EQ(OnField(), 2) << "the fallen lie for a moment";
+            Host.Run(2.5);
+            EXPECT_EQ(OnField(), 0);
+        }
+    }
+}
+
+TEST_F(Soldier, PassesAnEnemyWhoIsOnAnotherPath) {
+    Play({{One}, {Two}, {Zero}, {Zero}});
+    Send(1, 3, 10);
+    Send(2, 4, 10);
+    Host.Run(3);
+    EXPECT_THAT(Soldiers(), ElementsAre(Field(&RoleAI::HP, 10), Field(&RoleAI::HP, 10)));
+}
+
+TEST_F(Soldier, NeverPassesAnEnemyOnHisPathAtAnyFrameRate) {
+    Content.PatchTuning("GameContentValueConfig", R"({"ActivityTimeConfig": {"Normal": [0.013, 0.25, 0.9]}})");
+    for (const int rate : {5, 20, 60, 144}) {
+        Host.Options.FramesPerSecond = rate;
+        Play({{One, 45}, {Two, 31}});
+        Link(1, 2);
+        Link(2, 1);
+        for (const double end = App().Time.Game + 12; App().Time.Game < end;) {
+            Host.Step();
+            float myFront = Tower(1).Pos().z, theirFront = Tower(2).Pos().z;
+            for (const RoleAI* soldier : Soldiers()) {
+                if (soldier->MyGroupType == One) myFront = std::max(myFront, soldier->Pos().z);
+                if (soldier->MyGroupType == Two) theirFront = std::min(theirFront, soldier->Pos().z);
+            }
+            ASSERT_LE(myFront, theirFront) << rate << " frames a second";
+        }
+    }
+}
+
+TEST_F(Soldier, ComesOutOfThePoolAsGoodAsNew) {
+    Play({{One}, {Two}, {.Side = Two, .Troop = RoleType::Pikeman}});
+    RoleAI& fallen = Send(1, 2, 10);
+    RoleAI& relayed = Send(1, 2, 10);
+    Send(1, 2, 10);
+    fallen.OnDie(true);
+    for (int relay = 0; relay < 4; ++relay) relayed.AddshiftNumber();
+    Battle().ResetGame();
+    EXPECT_EQ(OnField(), 0);
+
+    EXPECT_EQ(&Send(3, 1, 7), &fallen);
+    EXPECT_EQ(&Send(3, 1, 7), &relayed);
+    Send(3, 1, 7);
+    EXPECT_THAT(RoleServices::Instance().AllRole, SizeIs(4)) << "the last one parked is never taken";
+    Host.Run(2);
+    EXPECT_THAT(Soldiers(), SizeIs(3));
+    EXPECT_THAT(fallen.MySkin.Keys(), UnorderedElementsAre(SkinType::Lance, SkinType::Clothes));
+    EXPECT_EQ(fallen.Owner().ChildCount(), 2);
+    EXPECT_TRUE(relayed.AddshiftNumber());
+}
+
+}  // namespace

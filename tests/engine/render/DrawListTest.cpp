@@ -1,0 +1,85 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+#include "support/SimpleScene.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Batching : public EngineTest {
+protected:
+    static const std::vector<Batch*>& Batches() { return Shared<Graphics>().BuildDrawList().Batches(); }
+
+    /// The first instanced property of every instance, which is "_Color" in all shaders.
+    static std::vector<float> RedsOf(const Batch& batch) {
+        std::vector<float> reds;
+        for (std::size_t index = 0; index < batch.Count; ++index) {
+            reds.push_back(batch.Instances()[index * batch.Stride + Shader::kMatrixRows].r);
+        }
+        return reds;
+    }
+};
+
+TEST_F(Batching, OwnMaterialsShareACallUntilTheyDifferInMoreThanInstancedValues) {
+    const auto mesh = Plate(1);
+    const auto shared = MaterialOf("lit");
+    Place(mesh, shared);
+    MeshRenderer& tinted = Place(mesh, shared);
+    tinted.OwnMaterial().SetColor("_Color", {0.5f});
+    MeshRenderer& copy = GameObject::Instantiate(tinted.Owner()).GetComponent<MeshRenderer>();
+    copy.OwnMaterial().SetColor("_Color", {0.75f});
+    GameObject::Instantiate(tinted.Owner()).GetComponent<MeshRenderer>().Properties.SetColor("_Color", {0.25f});
+    ASSERT_EQ(Batches().size(), 1);
+    EXPECT_THAT(RedsOf(*Batches()[0]), ElementsAre(1, 0.5f, 0.75f, 0.25f));
+
+    tinted.OwnMaterial().EnableKeyword("GLOBAL_COLOR_DARK");
+    copy.OwnMaterial().EnableKeyword("GLOBAL_COLOR_DARK");
+    EXPECT_EQ(Batches().size(), 2);
+    EXPECT_FALSE(shared->IsKeywordEnabled("GLOBAL_COLOR_DARK"));
+}
+
+TEST_F(Batching, LeavesOutWhatIsOffDestroyedOrInTheWindows) {
+    const auto mesh = Plate(1);
+    const auto material = MaterialOf("lit");
+    Place(mesh, material).SetEnabled(false);
+    Place(mesh, material).Owner().SetLayer(NameToLayer("UI"));
+    MeshRenderer& doomed = Place(Plate(2), MaterialOf("lit"));
+    EXPECT_EQ(Batches().size(), 1);
+    doomed.Owner().Destroy();
+    Host.Step();
+    EXPECT_EQ(Batches().size(), 0);
+}
+
+TEST_F(Batching, LinesOfAnyColourAreOneCallInTheirSortingOrder) {
+    const auto material = MaterialOf("line");
+    for (const int order : {2, 0, 1}) {
+        auto& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+        line.SetSharedMaterial(material);
+        line.Positions = {Vec3(0), kForward};
+        line.SortingOrder = order;
+        line.OwnMaterial().SetColor("_Color", {order / 2.f});
+        line.OwnMaterial().SetTextureScale("_MainTex", {order, 1});
+        line.OwnMaterial().SetKeyword("_VFX_ICE", order == 1);
+    }
+    ASSERT_EQ(Batches().size(), 1);
+    EXPECT_THAT(RedsOf(*Batches()[0]), ElementsAre(0, 0.5f, 1));
+}
+
+TEST_F(Batching, ASlicedSpriteStretchesOnlyItsMiddle) {
+    const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Image({100, 100})));
+    sprite->Border = {25, 0};
+    auto& renderer = GameObject::Create("Sprite").AddComponent<SpriteRenderer>();
+    renderer.SetSprite(sprite);
+    renderer.SlicedSize = Vec2(4, 2);
+    const Batch& batch = *Batches().at(0);
+    std::vector<float> widths;
+    for (std::size_t slice = 0; slice < batch.Count; ++slice)
+        widths.push_back(batch.Instances()[slice * batch.Stride].x);
+    EXPECT_THAT(widths, ElementsAre(0.25f, 3.5f, 0.25f));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/widgets/WidgetTest.h"
+#include "engine/widgets/WorldPanel.h"
+
+using namespace engine;
+
+namespace {
+
+class WidgetDrawing : public WidgetTest {
+protected:
+    WidgetDrawing() {
+        Host.Options.Render = true;
+        Host.Options.Size = {375, 700};
+        Restart();
+    }
+
+    /// How many pixels in that band of rows are neither black nor red: the length of its edges times their width.
+    static int SoftPixels(const Image& picture, int top, int bottom) {
+        constexpr int kDark = 40, kFull = 215;
+        int soft = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < picture.Size.x; ++x) soft += picture.At(x, y).r > kDark && picture.At(x, y).r < kFull;
+        }
+        return soft;
+    }
+
+    /// The colours that the next frame has at these points of the root.
+    std::string ColorsAt(std::initializer_list<Vec2> points) {
+        Host.Step();
+        const Image picture = Shared<Graphics>().Capture();
+        std::string colors;
+        for (const Vec2i point : points) {
+            const Image::Pixel pixel = picture.At(point.x / 2, point.y / 2);
+            colors += fmt::format("{:X}{:X}{:X} ", pixel.r / 16, pixel.g / 16, pixel.b / 16);
+        }
+        return colors;
+    }
+};
+
+}  // namespace
+
+TEST_F(WidgetDrawing, KeepsBordersAndHonoursFillsClipsHolesAndGrey) {
+    Show(R"(<component>
+        <image src="frame" size="400,100"/>
+        <progress pos="0,100" size="400,20" value="25"><image name="bar" src="red" size="fill,fill"/></progress>
+        <image src="red" pos="0,200" size="100" fill="clock" amount="0.25"/>
+        <group pos="0,300" size="100" clip="true"><image src="red" size="400,100" grey="true"/></group>
+        <group pos="0,400" size="200" hole="Hole"><graph color="#00FF00"/><graph name="Hole" ellipse="true"/></group>
+    </component>)");
+    EXPECT_EQ(ColorsAt({{2, 50}, {8, 50}, {390, 50}, {398, 98}, {402, 50}}), "F00 00F 00F F00 000 ");
+    EXPECT_EQ(ColorsAt({{96, 110}, {104, 110}}), "F00 000 ");
+    EXPECT_EQ(ColorsAt({{90, 210}, {90, 290}, {10, 210}}), "F00 000 000 ");
+    EXPECT_EQ(ColorsAt({{96, 350}, {104, 350}}), "444 000 ");
+    EXPECT_EQ(ColorsAt({{10, 410}, {100, 500}}), "0F0 000 ");
+}
+
+TEST_F(WidgetDrawing, KeepsPicturesAndTextsSharpAtEveryWindowSize) {
+    for (const int width : {375, 750, 1500, 3000}) {
+        Host.Options.Size = {width, 2 * width};
+        Restart();
+        Show(R"(<component>
+            <image src="dot" size="300,300"/>
+            <text text="I" fontSize="300" color="#FF0000" pos="0,300" size="300,400"/>
+        </component>)",
+             {{"dot.svg", R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50" fill="#FF0000"/></svg>)"}});
+        Host.Step();
+        const Image picture = Shared<Graphics>().Capture();
+        const float pixelsPerUnit = static_cast<float>(width) / 750;
+        const auto band = [&](int top, int bottom) {
+            return SoftPixels(picture, static_cast<int>(top * pixelsPerUnit),
+                              static_cast<int>(bottom * pixelsPerUnit)) /
+                   pixelsPerUnit;
+        };
+        // A sharp edge is at most one soft pixel wide: fewer of them than the rim of the dot or the letter is long.
+        constexpr float kRimOfTheDot = 3.1416f * 300, kRimOfTheLetter = 2 * (60 + 220);
+        EXPECT_LT(band(0, 300), kRimOfTheDot) << width;
+        EXPECT_LT(band(300, 700), kRimOfTheLetter) << width;
+    }
+}
+
+TEST_F(WidgetDrawing, ServesLabelsInTheWorldAndTheStageWithOneCall) {
+    ArchiveFiles files;
+    files["Tag.xml"] = R"(<component size="80" pivot="bottom">
+        <image src="red" size="fill,fill"/><text text="12" outline="3" anchor="top" size="fill,30"/></component>)";
+    Show(R"(<use src="Btn" title="Pause" icon="frame"/>)", std::move(files));
+    GameObject::Create("Camera").AddComponent<Camera>();
+    for (const float x : {-3.0f, 0.0f, 3.0f}) {
+        GameObject& tower = GameObject::Create("Tower");
+        tower.SetPosition({x, 0, 30});
+        tower.AddComponent<WorldPanel>().Address = "ui://Test/Tag";
+    }
+    const std::string sky = ColorsAt({{375, 1300}});
+    EXPECT_EQ(ColorsAt({{375, 690}, {375, 710}}), "F00 " + sky);
+    EXPECT_EQ(Shared<Graphics>().DrawCalls(), 1);
+}

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "host/LaunchOptions.h"
+
+using namespace engine;
+
+namespace {
+
+int Launch(std::vector<const char*> words, std::function<void(const host::LaunchOptions&)> use) {
+    words.insert(words.begin(), "marchline");
+    return host::Launch(words.size(), words.data(), {"", [&](const host::LaunchOptions& options) {
+                                                         use(options);
+                                                         return 0;
+                                                     }});
+}
+
+TEST(CommandLine, ReachesTheHostAndTheSettings) {
+    const auto check = [](const host::LaunchOptions& options) {
+        const host::HeadlessOptions headless = options.ForHeadlessHost();
+        EXPECT_EQ(headless.Size, Vec2i(450, 975));
+        EXPECT_EQ(headless.Device.Language, SystemLanguage::Korean);
+        EXPECT_EQ(headless.FramesPerSecond, 60);
+        EXPECT_EQ(options.LoadSettings().Text("a"), "b=c");
+        EXPECT_EQ(options.LoadSettings().Text("app.name"), "Other");
+    };
+    EXPECT_EQ(Launch({"--size", "450x975", "--set", "a=b=c", "--language", "Korean", "--set", "app.name=Other"}, check),
+              0);
+}
+
+TEST(CommandLine, RefusesNonsense) {
+    const std::vector<const char*> kLines[] = {
+        {"--size", "450"}, {"--size", "0x0"},    {"--size", "450x975x"},   {"--language", "Klingon"},
+        {"--fps", "0"},    {"--set", "novalue"}, {"--assets", "/nowhere"},
+    };
+    for (const auto& words : kLines) {
+        EXPECT_NE(Launch(words, [](const host::LaunchOptions& options) { options.LoadSettings(); }), 0) << words[1];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "engine/core/Files.h"
+#include "pack/levels/PackLevels.h"
+#include "pack/tables/TableSteps.h"
+#include "support/EngineTest.h"
+
+using namespace testing;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+constexpr const char* kLevelColumns = "Id\tLevelConfigId\tLostTips\tUpgrades\tHaveGroup\tGroupLevel\tEnemyColor\n";
+
+/// The least content that packs.
+Files SoundContent() {
+    return {
+        {"tables/AIRolePropertyConfig.tsv",
+         "Id\tInfantryKey\tInfantryValue\tPikemanKey\tPikemanValue\tCavalryKey\tCavalryValue\n"
+         "1\t1|2|3\t1|1|1\t1|2|3\t1|1|1\t1|2|3\t1|1|1"},
+        {"tables/LevelInfoConfig.tsv", kLevelColumns + std::string("1\t1\t0|1\t0|2\t0|2\t1|1")},
+        {"tuning/GameCameraConfig.json", R"({"CameraFieldView": [29, 32]})"},
+        {"tuning/GameAILevelConfig.json", R"({"PlayerAiDatas": [{}]})"},
+        {"levels/1.json", R"({"Floor": [".............", ".1....2....3.", "............."],
+                              "Towers": {"1": {"Side": "One"}, "2": {}, "3": {"Side": "Two"}},
+                              "Sides": {"Two": {"AILevel": 0}}})"},
+    };
+}
+
+/// What packing that content says when one file is replaced.
+std::string ComplaintAbout(const std::string& file, const std::string& text) {
+    const TempFolder content;
+    Files files = SoundContent();
+    files[file] = text;
+    for (const auto& [name, source] : files) engine::ReplaceFile(content.Path / name, source);
+    try {
+        pack::Job job(content.Path, content.Path);
+        for (const auto step : {pack::PackTables, pack::PackTuning, pack::PackLevels}) step(job);
+        return "";
+    } catch (const pack::ContentError& error) {
+        return error.what();
+    }
+}
+
+TEST(ContentErrors, NameTheFileAndTheLine) {
+    const std::string level = kLevelColumns;
+    const struct {
+        std::string File, Text, Complaint;
+    } cases[] = {
+        {"tables/AwardConfig.tsv", "# chests\nId\tGold\n1\t5\n\n2\tmuch",
+         "AwardConfig.tsv:5: Gold: \"much\" is not a number"},
+        {"tables/AwardConfig.tsv", "Id\tGold\n1\t5\n1\t6", "AwardConfig.tsv:3: the id 1 is taken by line 2"},
+        {"tables/AwardConfig.tsv", "Id\tGlod", "AwardConfig.tsv:1: AwardConfig has no column \"Glod\""},
+        {"tables/AwardConfig.tsv", "Id\tPropID\n1\n2\t100|1", "AwardConfig.tsv:3: item: PropConfig has no row 100"},
+        {"tables/PropConfig.tsv", "Id\tPropType\n1\tFrost",
+         "PropConfig.tsv:2: PropType: \"Frost\" is not a known value"},
+        {"tables/PropConfig.tsv", "Id\tNameID\n1\t7", "PropConfig.tsv:2: NameID: LanguageConfig has no row 7"},
+        {"tables/Awards.tsv", "Id", "Awards.tsv: there is no table of this name"},
+        {"tables/LanguageConfig.tsv",
+         "Id\tEnglish\tGerman\tFrench\tJapanese\tKorean\tChineseSimplified\tChineseTraditional\n"
+         "1\t[url=a][color=#1F5FCC]See[/color][/url] {0}\t[url=a][color=#1F5FCC]Siehe[/color][/url] {0}\t"
+         "[url=a][color=#1F5FCC]Voir[/color][/url] {0}\t[url=a][color=#1F5FCC]ja[/color][/url] {0}\t"
+         "[url=a][color=#1F5FCC]ko[/color][/url] {0}\t[url=a]hans[/url] {0}\t[url=a][color=#1F5FCC]hant[/color][/url] "
+         "{0}",
+         "LanguageConfig.tsv:2: \"[url=a]hans[/url] {0}\" needs the placeholders and tags of the English text"},
+        {"tables/LevelInfoConfig.tsv", level + "1\t1\t0|1\t0|2\t0|2\t1|9",
+         ":2: GroupLevel: AIRolePropertyConfig has no row 9"},
+        {"tables/LevelInfoConfig.tsv", level + "1\t5\t0|1\t0|2\t0|2\t1|1", ":2: LevelConfigId: there is no layout 5"},
+        {"tables/LevelInfoConfig.tsv", level + "1\t1\t0|1\t0|2\t2\t1", ":2: HaveGroup: the group 0 has no strength"},
+        {"tables/LevelInfoConfig.tsv", level + "1\t1\t0|1\t0|2\t0|2\t1|1\t4",
+         ":2: HaveGroup: the group 4 has no strength"},
+        {"tuning/GameADConfig.json", "{\n\"GoldValue\": 1,\n\"GlodValue\": 2}",
+         "GameADConfig.json:3: GlodValue: no such member"},
+        {"tuning/GameContentValueConfig.json", "{\"RoleMoveSpeed\": {},\n\"DefaultSkin\": {\n\"Map\": 9}}",
+         ".json:3: DefaultSkin: Map: SkinConfig has no row 9 for this slot"},
+        {"tuning/GamegGuideConfigs.json",
+         R"({"AllGuide": {"SignIn": {"Function": [{"Code": 1}, {"Code": 2}, {"Code": 5}]}}})",
+         ".json:1: SignIn: Function: nothing reports the code 5"},
+        {"tuning/GameAILevelConfig.json", "{}", "1.json:3: Sides: Two: AILevel: GameAILevelConfig has no entry 0"},
+    };
+    ASSERT_EQ(ComplaintAbout("tables/AwardConfig.tsv", "Id"), "");
+    for (const auto& [file, text, complaint] : cases) EXPECT_THAT(ComplaintAbout(file, text), EndsWith(complaint));
+}
+
+}  // namespace

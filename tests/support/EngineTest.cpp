@@ -1,0 +1,33 @@
+#include "support/EngineTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+host::HeadlessOptions OptionsFor(const fs::path& data) {
+    const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    return {.Device = {.DataFolder = data, .AssetFolder = assets}, .EchoLog = false};
+}
+
+}  // namespace
+
+EngineTest::EngineTest() : Host(OptionsFor(Data.Path)) {
+    Settings.Load(Host.Device().AssetFolder / "settings.json");
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    _application.reset();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "Errors were logged";
+}
+
+void EngineTest::Restart() {
+    _application.reset();
+    _application.emplace(Host, Settings);
+}
+
+std::vector<std::string> EngineTest::TakeErrors() {
+    std::vector<std::string> errors = Host.Logged(engine::LogLevel::Error);
+    std::erase_if(Host.Log, [](const auto& line) { return line.Level == engine::LogLevel::Error; });
+    return errors;
+}
