@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,7 @@ public:
     int GetSuperReward() const { return SuperReward.Value(); }
     void ResetTodayGoldRewardCount() { TodayGoldRewardCount.SetValue(TodayGoldRewardMaxCount); }
     bool CanGetAdGoldReward() const { return TodayGoldRewardCount.Value() > 0; }
+    void UseTodayGoldReward() { TodayGoldRewardCount.SetValue(std::max(TodayGoldRewardCount.Value() - 1, 0)); }
 
     // Troop levels, and the daily allowance of upgrades for an advert.
 

@@ -154,8 +154,14 @@ void UIGoldRewardController::RefreshCountLine() {
     }
 }
 
+/// The gold offer stands a few times a day, as its count line tells.
+bool UIGoldRewardController::IsAdvertOffered() const {
+    const bool isLeftToday = nowState != AdvertGold || PlayerDataServices::Instance().CanGetAdGoldReward();
+    return isLeftToday && SDKHelper::Instance().IsHaveAd(_adName);
+}
+
 void UIGoldRewardController::CheckHaveAD() {
-    GlyphHelper::ShowAdReady(Get<Container>("Btn_AdGetReward"), SDKHelper::Instance().IsHaveAd(_adName));
+    GlyphHelper::ShowAdReady(Get<Container>("Btn_AdGetReward"), IsAdvertOffered());
 }
 
 void UIGoldRewardController::OnCloseButton() {
@@ -174,7 +180,7 @@ void UIGoldRewardController::OnDecline() {
 
 void UIGoldRewardController::OnAdvertButton() {
     if (!OfferOf(nowState).AdScene) return;
-    if (SDKHelper::Instance().IsHaveAd(_adName)) {
+    if (IsAdvertOffered()) {
         SDKHelper::Instance().ShowAd(_adName, [this, opening = _opening](bool isWatched) {
             if (IsOpen() && opening == _opening) OnAdvertEnded(isWatched);
         });
@@ -193,6 +199,10 @@ void UIGoldRewardController::OnAdvertEnded(bool isWatched) {
 void UIGoldRewardController::Claim(Grant grant) {
     PlayerDataServices& player = PlayerDataServices::Instance();
     switch (nowState) {
+        case AdvertGold:
+            player.UseTodayGoldReward();
+            RefreshCountLine();
+            break;
         case SuperReward:
             ADDataServices::Instance().AddSuperReward(1);
             RefreshCountLine();

@@ -30,6 +30,7 @@ private:
     /// Whether the list is the player's for a plain OK.
     bool IsEarned() const;
     void RefreshCountLine();
+    bool IsAdvertOffered() const;
     void CheckHaveAD();
 
     void OnCloseButton();

@@ -94,6 +94,27 @@ TEST_F(RewardPopup, DoesNotLetTheAdvertOfOneRewardClaimTheNext) {
     EXPECT_EQ(Gold(), 300);
 }
 
+TEST_F(RewardPopup, OffersGoldForAnAdvertFiveTimesADay) {
+    Start();
+    for (int left = 5; left > 0; --left) {
+        Press("Panel_Main/Btn_Gold");
+        EXPECT_EQ(TextOf("Panel_GoldReward/Text_DesBg"), fmt::format("Left today: {}/5", left));
+        DoubleTap("Panel_GoldReward/Btn_AdGetReward");
+        WatchAdvert();
+        Settle();
+    }
+    EXPECT_EQ(Gold(), 300 + 5 * 200);
+
+    Press("Panel_Main/Btn_Gold");
+    EXPECT_EQ(TextOf("Panel_GoldReward/Text_DesBg"), "Left today: 0/5");
+    Game.Wait(1.5);
+    EXPECT_FALSE(Game.CanTap("Panel_GoldReward/Btn_AdGetReward"));
+
+    QuitAndStart(1);
+    Press("Panel_Main/Btn_Gold");
+    EXPECT_EQ(TextOf("Panel_GoldReward/Text_DesBg"), "Left today: 5/5");
+}
+
 TEST_F(RewardPopup, PaysAFreeAdvertOnceUnderADoubleTap) {
     Start();
     Player().SetADState(PlayerDataServices::NoAdvertsPack, 1);
