@@ -257,7 +257,7 @@ void AdGroupController::AddVideoClickTimes(int count) {
 
 const AdUnit* AdGroupController::TryGetAdUnitData(const std::string& id) {
     const std::optional<int> number = TryParse<int>(id);
-    return number ? Tables().Get<AdUnit>(*number) : nullptr;
+    return number && std::to_string(*number) == id ? Tables().Get<AdUnit>(*number) : nullptr;
 }
 
 std::string AdGroupController::GetAdPlatformString(AdPlatform platform) {

@@ -19,7 +19,7 @@ void SdkTool::OpenRate() {
             JavaObject::New(kIntentClass, {JavaObject::Class(kIntentClass).Field("ACTION_VIEW"), page});
         intent.Call("setPackage", {"com.android.vending"});
         JavaObject::Activity().Call("startActivity", {intent});
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         LogWarning("The store page cannot be opened: {}", error.what());
     }
 }
@@ -44,7 +44,7 @@ void SdkTool::OpenNotify() {
         intent.Call("putExtra", {"app_package", App().Identifier()});
         intent.Call("putExtra", {"app_uid", Unbox<JavaObject>(activity.Call("getApplicationInfo")).Field("uid")});
         activity.Call("startActivity", {intent});
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         LogWarning("The notification settings cannot be opened: {}", error.what());
     }
 }

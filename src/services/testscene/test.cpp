@@ -37,11 +37,14 @@ void TryStatistics() {
     Sdk::_reyunTrackingIO_setOrder(test::GetTimeStamp(), "CNY", 9.04f);
 }
 
+/// When an operation puts its text into the label.
+enum class Shown { AfterRun, BeforeRun, AfterRunAndLogged };
+
 struct Operation {
     std::string_view Title;
     void (*Run)();
     const char* Label = nullptr;  ///< Null leaves the label as it is.
-    bool LogsLabel = false;
+    Shown When = Shown::AfterRun;
 
     std::string Name() const {
         std::string name(Title);
@@ -61,7 +64,7 @@ constexpr Operation kOperations[] = {
     {"show FullScreen", Sdk::_ShowFullScreenAd},
     {"load banner", [] { Sdk::_LoadAndShowBannerAd(Sdk::AdPosition::BottomCenter); }, "_LoadAndShowBannerAd"},
     {"hide banner", [] {}, "_hide_banner"},
-    {"InternalPay", [] { Sdk::_InternalPay(TestId("productId"), "", 1); }, "InternalPay"},
+    {"InternalPay", [] { Sdk::_InternalPay(TestId("productId"), "", 1); }, "InternalPay", Shown::BeforeRun},
     {"ShowLogin", Sdk::_login, "ShowLogin"},
     {"_channel PayOrder", [] { Server::_channelPayOrder("", TestId("goodsId")); }},
     {"userSync", [] { Server::_userSync("", 11); }},
@@ -77,10 +80,10 @@ constexpr Operation kOperations[] = {
     {"Heart beat", Server::_userHeartbeat},
     {"channel PayGetAppVersion", [] { Server::_channelPayGetAppVersion("3"); }},
     {"getActivitiesWithChannel", AskForNews},
-    {"show Login UI", Sdk::_login, "showLoginUI", true},
-    {"show Real Name", Sdk::_showVerified, "showRealName", true},
-    {"show Privacy Policy", Sdk::_showPrivacy, "showPrivacy", true},
-    {"show Bind Phone", Sdk::_showBindPhone, "showBindPhone", true},
+    {"show Login UI", Sdk::_login, "showLoginUI", Shown::AfterRunAndLogged},
+    {"show Real Name", Sdk::_showVerified, "showRealName", Shown::AfterRunAndLogged},
+    {"show Privacy Policy", Sdk::_showPrivacy, "showPrivacy", Shown::AfterRunAndLogged},
+    {"show Bind Phone", Sdk::_showBindPhone, "showBindPhone", Shown::AfterRunAndLogged},
     {"FixOrder", Sdk::_FixOrder, "_FixOrder"},
     {"Services", TryStatistics, "initServices..."},
 };
@@ -194,9 +197,10 @@ Routine test::InvokeSoon(std::string operation) {
 void test::Invoke(const std::string& operation) {
     const Operation* found = std::ranges::find(kOperations, operation, &Operation::Name);
     if (found == std::end(kOperations)) Fail("The test scene has no operation {}", operation);
-    if (found->Label) addText(found->Label);
+    if (found->Label && found->When == Shown::BeforeRun) addText(found->Label);
     found->Run();
-    if (found->LogsLabel) LogInfo("Brasken-->{}", found->Label);
+    if (found->Label && found->When != Shown::BeforeRun) addText(found->Label);
+    if (found->When == Shown::AfterRunAndLogged) LogInfo("Brasken-->{}", found->Label);
 }
 
 void test::MPayResultEvent(const std::string& answer) {
