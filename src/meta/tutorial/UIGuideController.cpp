@@ -22,6 +22,23 @@ void Place(Widget& widget, Vec2 centre, Vec2 size) {
     widget.SetPosition(centre);
 }
 
+/// The control's bounds in `frame`, grown to take in what hangs over one of its edges, such as a tag or a red dot, so
+/// that the frame's rim does not cut through it. A glow that spills over two opposite edges is left outside.
+Rect FramedBounds(const Widget& control, const Widget& frame) {
+    const Rect own = control.BoundsIn(frame);
+    Rect framed = own;
+    const auto* container = dynamic_cast<const Container*>(&control);
+    if (!container) return framed;
+    container->ForEachDescendant([&](Widget& part) {
+        const Rect bounds = part.BoundsIn(frame);
+        if (bounds.IsEmpty() || !part.IsOnScreen()) return;
+        const bool isHalo = glm::any(glm::lessThan(bounds.Min, own.Min) && glm::greaterThan(bounds.Max, own.Max));
+        if (isHalo) return;
+        framed = {glm::min(framed.Min, bounds.Min), glm::max(framed.Max, bounds.Max)};
+    });
+    return framed;
+}
+
 }  // namespace
 
 UIGuideController* UIGuideController::Instance() {
@@ -137,7 +154,7 @@ void UIGuideController::PlaceFrame() {
     ShowChild("Group_Frame", isShown);
     if (!isShown) return;
 
-    const Rect control = _frame->Target->BoundsIn(*Com_Mask);
+    const Rect control = FramedBounds(*_frame->Target, *Com_Mask);
     const bool isBox = _frame->Shape == MaskType::Box;
     const Vec2 size = glm::mix(isBox ? Com_Mask->Size() : Vec2(kWidestCircle), control.Size(), _frame->Progress);
     Place(Com_Mask->Get(isBox ? "Mask_Box" : "Mask_Cricle"), control.Centre(), size);
