@@ -13,5 +13,5 @@ mkdir -p "$folder"
 LP_NUM_THREADS=${LP_NUM_THREADS:-3} build/release/preview tour "$folder/shots" --size "$size" --language "$language" \
     2>"$folder/log.txt"
 montage -label '%t' "$folder"/shots/*.png -geometry 300x+8+8 -tile 8x -background '#25304A' -fill white \
-    -pointsize 16 "$folder/sheet.png"
+    -font /usr/share/fonts/opentype/mplus/Mplus2-Medium.otf -pointsize 16 "$folder/sheet.png"
 echo "$folder/sheet.png"
