@@ -56,7 +56,7 @@ void* Slabs::Take(std::size_t size) {
 
 void Slabs::Give(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if (!kUsesSlabs || size == 0 || size > kLargest) return ::operator delete(block, size);
+    if (!kUsesSlabs || size == 0 || size > kLargest) return ::operator delete(block);
     Size& blocks = sizes[ClassOf(size)];
     blocks.Free = new (block) FreeBlock{blocks.Free};
 }
