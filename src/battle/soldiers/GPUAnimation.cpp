@@ -23,7 +23,7 @@ void GPUAnimation::Init() {
 
 void GPUAnimation::Setup() {
     if (!m_meshRender) {
-        m_meshRender = Owner().GetComponent<MeshRenderer>();
+        m_meshRender = &Owner().GetComponent<MeshRenderer>();
         const GPUAnimaGlobalConfig& baked = Config->GlobalParam;
         for (const auto& material : m_meshRender->SharedMaterials()) {
             material->SetFloat("_posMax", baked.PositionMax);

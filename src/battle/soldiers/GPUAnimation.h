@@ -21,6 +21,11 @@ public:
         bool IsLoop = false;
     };
 
+    GPUAnimation() = default;
+    /// A copy finds a renderer of its own when it is set up.
+    GPUAnimation(const GPUAnimation& other)
+        : Component(other), Config(other.Config), CurArmsType(other.CurArmsType), ClipInfos(other.ClipInfos) {}
+
     /// Makes the part ready for a new wearer.
     void Init();
     void Setup();
@@ -49,5 +54,6 @@ private:
     static constexpr engine::PropertyId m_darkColorID = "_DarkColor";
     static constexpr engine::PropertyId m_vatTimeID = "_vatTime";
 
-    engine::Ref<engine::MeshRenderer> m_meshRender;
+    /// On the same object, so it lasts as long as this part. Posing goes straight to it, every step, for every part.
+    engine::MeshRenderer* m_meshRender = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <boost/container/static_vector.hpp>
+
 #include "battle/paths/BattlePathMeg.h"
 #include "battle/soldiers/GPUAnimation.h"
 #include "battle/soldiers/RoleSkinEntity.h"
@@ -92,6 +94,8 @@ private:
     int shiftNumber = 0;
     engine::Ref<engine::Collider> myCollider;
 
+    /// The baked parts in `MySkin`, which every fixed step poses. They are his children while he wears them.
+    boost::container::static_vector<GPUAnimation*, 8> _posedParts;
     GPUAnimation::Clip _clip;
     float timerGPU = 0;  ///< Seconds into the clip.
     bool onRunGPUAni = false;

@@ -28,9 +28,13 @@ void RoleAI::SetModel(const RoleSkin& roleSkin, GroupType groupType) {
 }
 
 void RoleAI::SetModel(SkinType skinType, const std::string& modelID) {
-    if (const RoleSkinEntity* worn = MySkin.Find(skinType)) ReturnPart(*worn);
+    if (const RoleSkinEntity* worn = MySkin.Find(skinType)) {
+        if (worn->IsGpu) _posedParts.erase(std::ranges::find(_posedParts, worn->MyGpuAnimation.Get()));
+        ReturnPart(*worn);
+    }
     const RoleSkinEntity part = Port<SoldierOutfitter>::Get().GetRoleSkinEntity(skinType, *this, modelID, IsUseGpu);
     MySkin[skinType] = part;
+    if (part.IsGpu) _posedParts.push_back(part.MyGpuAnimation.Get());
     part.OBJ->SetParent(&Owner(), false);
     part.OBJ->SetLocalPosition(Vec3(0));
     part.OBJ->SetLocalRotation(kNoRotation);
@@ -76,6 +80,7 @@ void RoleAI::RecycleEquip() {
     onRunGPUAni = false;
     for (const SkinType slot : MySkin.Keys()) ReturnPart(MySkin.at(slot));
     MySkin.clear();
+    _posedParts.clear();
 }
 
 void RoleAI::PlayIdle() {
@@ -127,5 +132,5 @@ void RoleAI::FixedUpdate() {
 }
 
 void RoleAI::ShowPose(float time) {
-    for (const auto& [slot, part] : MySkin) part.MyGpuAnimation->SetAnimationParam(time);
+    for (GPUAnimation* part : _posedParts) part->SetAnimationParam(time);
 }

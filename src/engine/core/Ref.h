@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/core/Slabs.h"
+
 namespace engine {
 
 /// A flag shared between an object and those who point at it; it outlives the object.
@@ -26,7 +28,7 @@ public:
 
 private:
     friend class Tracked;
-    struct State {
+    struct State : OnSlabs {
         int Holders = 1;
         bool Alive = true;
     };

@@ -30,7 +30,7 @@ Renderer::Renderer(const Renderer& other)
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-    _materials = std::move(materials);
+    _materials.assign(std::make_move_iterator(materials.begin()), std::make_move_iterator(materials.end()));
     _ownedMaterials = 0;
 }
 

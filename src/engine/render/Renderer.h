@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -21,8 +23,11 @@ public:
     Renderer() = default;
     Renderer(const Renderer& other);
 
+    /// Most renderers have one or two materials, and the draw list reads them every frame, so they live inside it.
+    using Materials = boost::container::small_vector<std::shared_ptr<Material>, 2>;
+
     /// The materials as they are now, one for each part of the mesh. Changing one changes it for all who share it.
-    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _materials; }
+    const Materials& SharedMaterials() const { return _materials; }
     Material& SharedMaterial(int index = 0) const { return *_materials.at(index); }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     void SetSharedMaterial(std::shared_ptr<Material> material) { SetSharedMaterials({std::move(material)}); }
@@ -45,7 +50,7 @@ public:
     std::size_t RunningIndex = 0;
 
 private:
-    std::vector<std::shared_ptr<Material>> _materials;
+    Materials _materials;
     unsigned _ownedMaterials = 0;  ///< A bit for each.
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/JsonFwd.h"
+#include "engine/core/Slabs.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routines.h"
 
@@ -15,7 +16,7 @@ class GameObject;
 
 /// A behaviour on a scene object. Override, in public, the hooks that you need: only those cost time in a frame.
 /// Instantiating a template copies its components, so a component finds its neighbours in `Awake` and not before.
-class Component : public Object {
+class Component : public Object, public OnSlabs {
 public:
     Component() = default;
     Component(const Component& other) : Object(other), _kind(other._kind), _isEnabled(other._isEnabled) {}

@@ -13,7 +13,15 @@
 namespace engine {
 
 /// A named node of the scene: a transform with components and children. The scene owns it; keep a `Ref` to it.
-class GameObject final : public Object, public Transform {
+class GameObject final : public Object, public Transform, public OnSlabs {
+    // Every renderer reads the layer in every frame, together with the matrix, so it comes straight after the
+    // transform.
+    int _layer = 0;
+    bool _isActiveSelf = true;
+    bool _isActiveInHierarchy = false;
+    bool _survivesSceneLoads = false;
+    bool _isDying = false;
+
 public:
     /// A new, empty and active object.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
@@ -114,11 +122,6 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     std::vector<std::unique_ptr<Component>> _components;
-    int _layer = 0;
-    bool _isActiveSelf = true;
-    bool _isActiveInHierarchy = false;
-    bool _survivesSceneLoads = false;
-    bool _isDying = false;
 };
 
 }  // namespace engine

@@ -45,19 +45,21 @@ protected:
     /// Hangs this under another transform or none, keeping either its place in the world or its local values.
     void Attach(Transform* parent, bool keepWorldPlacement);
 
-    Transform* _above = nullptr;
+    // What a frame reads and writes lies together, from here to the matrix, so that refreshing a transform touches few
+    // cache lines. An object puts its layer right after it, for the renderers.
     std::vector<Transform*> _below;
+    Transform* _above = nullptr;
 
 private:
     void Invalidate();
     void Refresh() const;
     Vec3 WorldScale() const { return _above ? _above->WorldScale() * _scale : _scale; }
 
+    mutable bool _isStale = false;
     Vec3 _position{0};
     Quat _rotation = kNoRotation;
     Vec3 _scale{1};
     mutable Mat4 _toWorld{1};
-    mutable bool _isStale = false;
 };
 
 }  // namespace engine
