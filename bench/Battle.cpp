@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFirstLevel = 10001, kFullestLevel = 10008;
+constexpr int kFirstLevel = 10001, kFullestLevel = 10059;
 
 /// One drawn frame of the shipped game, HUD and all, on a 450 by 975 screen, half a minute into a battle in which the
 /// player attacks on every way he has. The arguments are the level, and whether the player's shadows are on; the first
@@ -39,7 +39,7 @@ void Battle(benchmark::State& state) {
     game.TapWhenReady("Panel_Main/Btn_Start");
     game.WaitUntil([] { return !CameraController::Instance().OnChange; });
     if (state.range(0) == kFullestLevel) {
-        game.Link(1, 4);
+        game.Link(1, 2);
         game.Link(1, 3);
     } else {
         game.Link(2, 4);

@@ -6,10 +6,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFullestLevel = 10008;
+constexpr int kFullestLevel = 10059;
 constexpr int kMostDrawCalls = 100;
 
-/// The shipped level with the most towers and sides, drawn on the narrowest phone, with the player's shadows off.
+/// The shipped level with the most towers and sides (nine and six), drawn on the narrowest phone, shadows off.
 class BattleDrawing : public PlayTest {
 protected:
     BattleDrawing() {
@@ -36,7 +36,7 @@ TEST_F(BattleDrawing, TheFullestLevelWithItsHudTakesAHundredCallsHoweverManyWalk
     const auto [calm, few] = Frame();
     EXPECT_LE(calm, kMostDrawCalls) << few << " soldiers";
 
-    for (const int target : {4, 3}) Game.Link(1, target);
+    for (const int target : {2, 3}) Game.Link(1, target);
     Await(
         "a crowd", [] { return RoleServices::Instance().CountOnField() >= 100; }, 60);
     const auto [busy, many] = Frame();
