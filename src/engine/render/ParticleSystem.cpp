@@ -83,10 +83,14 @@ void ParticleSystem::OnEnable() {
     Restart();
 }
 
+/// What is born at the very start appears at once, in the frame that starts the system, though its first update may
+/// only come in the next one.
 void ParticleSystem::Restart() {
+    constexpr float kBeforeStart = -1;
     _time = 0;
     _isEmitting = true;
     _isPaused = false;
+    EmitBetween(kBeforeStart, 0);
 }
 
 void ParticleSystem::LateUpdate() {
@@ -102,8 +106,8 @@ void ParticleSystem::LateUpdate() {
         EmitBetween(_time, std::min(_time + step, Duration));
         _time += step;
         if (_time >= Duration) {
-            _isEmitting = Loop;
-            _time = 0;
+            _isEmitting = false;
+            if (Loop) Restart();
         }
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
@@ -113,7 +117,7 @@ void ParticleSystem::EmitBetween(float from, float to) {
     if (!_emitters) return;
     for (const ParticleEmitter& emitter : *_emitters) {
         const auto bornBefore = [&](float time) {
-            if (time <= emitter.Delay) return 0;
+            if (time < emitter.Delay) return 0;
             return emitter.Burst + static_cast<int>((time - emitter.Delay) * emitter.Rate * ShapeScale.z);
         };
         for (int count = bornBefore(to) - bornBefore(from); count > 0; --count) Emit(emitter);

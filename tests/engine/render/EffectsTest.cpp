@@ -57,6 +57,21 @@ TEST_F(Effects, StandStillWhilePausedAndLoopUntilStopped) {
     EXPECT_TRUE(spray.IsStopped());
 }
 
+TEST_F(Effects, ShowTheirOpeningBurstInTheFrameThatStartsThemAndAgainOnEveryLoop) {
+    Archive& archive = Shared<Assets>().Mount("test", {{"Pop.object", R"({
+        "ParticleSystem": {"Material": {"Shader": "sprite"}, "Duration": 0.5, "Loop": true, "Emitters": [{"Burst": 3, "Life": [0.2, 0.2]}]}})"}});
+    auto& pop = GameObject::Instantiate(*archive.Load<GameObject>("Pop.object")).GetComponent<ParticleSystem>();
+    EXPECT_EQ(pop.ParticleCount(), 3);
+    EXPECT_EQ(Shared<Graphics>().BuildDrawList().Batches().at(0)->Count, 3);
+    Host.Run(0.3);
+    EXPECT_EQ(pop.ParticleCount(), 0);
+    Host.Run(0.3);
+    EXPECT_EQ(pop.ParticleCount(), 3);
+    pop.Stop();
+    pop.Play();
+    EXPECT_EQ(pop.ParticleCount(), 6);
+}
+
 TEST_F(Effects, TakeTheTintOfTheirRootAndLeaveTheGamesChanceAlone) {
     Random untouched = Random::Shared();
     Spray().Properties.SetColor("_Paint", {1, 0, 0});
