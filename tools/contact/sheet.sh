@@ -12,6 +12,6 @@ mkdir -p "$folder"
 # The software renderer takes every core it finds unless told.
 LP_NUM_THREADS=${LP_NUM_THREADS:-3} build/release/preview tour "$folder/shots" --size "$size" --language "$language" \
     2>"$folder/log.txt"
-montage -label '%t' "$folder"/shots/*.png -geometry 300x+8+8 -tile 8x -background '#25304A' -fill white \
+montage -label '%t' "$folder/shots/*.png[300x]" -geometry 300x+8+8 -tile 8x -background '#25304A' -fill white \
     -font /usr/share/fonts/opentype/mplus/Mplus2-Medium.otf -pointsize 16 "$folder/sheet.png"
 echo "$folder/sheet.png"
