@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "data/PlayerDataServices.h"
 #include "data/store/DataSaveHelper.h"
 #include "engine/core/Enums.h"
 #include "engine/core/Files.h"
@@ -78,12 +79,36 @@ public:
         if (from) Game.Link(from->id, from->canLink[_orders++ % from->canLink.size()]);
     }
     void PlayOneBattle(int frames) {
+        PlayerDataServices::Instance().NowLevelId.SetValue(kFullestLevel);
         Game.TapWhenReady("Panel_Main/Btn_Start");
         Await([] { return IsOpen(UiEnum::Panel_Battle) && !playtest::GameState::Now().towers.empty(); });
         Game.Step(frames);
         GameCheats::DOWin(true);
-        Game.TapWhenReady("Panel_Victor/Btn_Back");
-        AwaitMainScreen();
+        LeaveResult();
+    }
+    /// Leaves the result, or the super reward that a win may bring in its place, and any window that follows it.
+    void LeaveResult() {
+        static const std::vector<std::string> kWayOut{"Btn_Back", "Btn_OK", "Btn_Close"};
+        Await([&] {
+            if (!IsOpen(UiEnum::Panel_Battle) && Game.CanTap("Panel_Main/Btn_Start") &&
+                playtest::IsAtRest(*playtest::FindWidget("Panel_Main/Btn_Start"))) {
+                return true;
+            }
+            if (TryTap("Sandbox/Btn_Close")) return false;
+            for (const UiEnum window : UIServices::Instance().OpenedWindows()) {
+                if (window == UiEnum::Panel_Main || window == UiEnum::Panel_Battle) continue;
+                for (const std::string& button : kWayOut) {
+                    if (TryTap(fmt::format("{}/{}", EnumName(window), button))) return false;
+                }
+            }
+            return false;
+        });
+    }
+    bool TryTap(const std::string& path) {
+        const Widget* control = playtest::FindWidget(path);
+        if (!control || !playtest::IsAtRest(*control) || !Game.CanTap(path)) return false;
+        Game.Tap(path);
+        return true;
     }
 
     playtest::Driver Game{_host};

@@ -21,27 +21,46 @@ bool Unpack(zip_t* zip, zip_uint64_t index, std::string& bytes) {
 
 }  // namespace
 
-ArchiveFiles ReadArchive(const std::filesystem::path& path) {
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+FatalError Damaged(const std::filesystem::path& path, int error) {
+    return FatalError(
+        fmt::format("The archive {} is {}", path.string(), error == ZIP_ER_NOENT ? "missing" : "damaged"));
+}
+
+Zip OpenZip(const std::filesystem::path& path) {
     int error = 0;
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(path.c_str(), ZIP_RDONLY, &error), zip_discard);
-    const auto failure = [&] {
-        return FatalError(
-            fmt::format("The archive {} is {}", path.string(), error == ZIP_ER_NOENT ? "missing" : "damaged"));
-    };
-    if (!zip) throw failure();
+    Zip zip(zip_open(path.c_str(), ZIP_RDONLY, &error), zip_discard);
+    if (!zip) throw Damaged(path, error);
+    return zip;
+}
+
+ArchiveFiles ReadArchive(const std::filesystem::path& path) {
+    const Zip zip = OpenZip(path);
     ArchiveFiles files;
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
         const char* name = zip_get_name(zip.get(), index, 0);
-        if (!name || !Unpack(zip.get(), index, files[name])) throw failure();
+        if (!name || !Unpack(zip.get(), index, files[name])) throw Damaged(path, 0);
     }
     return files;
 }
 
-Archive::Archive(std::string name, ArchiveFiles files) : _name(std::move(name)), _files(std::move(files)) {}
+std::string ReadArchiveFile(const std::filesystem::path& path, const std::string& file) {
+    const Zip zip = OpenZip(path);
+    const zip_int64_t index = zip_name_locate(zip.get(), file.c_str(), 0);
+    std::string bytes;
+    if (index < 0 || !Unpack(zip.get(), index, bytes)) throw Damaged(path, 0);
+    return bytes;
+}
+
+Archive::Archive(std::string name, ArchiveFiles files, std::filesystem::path source)
+    : _name(std::move(name)), _files(std::move(files)), _source(std::move(source)) {}
 
 const std::string& Archive::Read(const std::string& file) const {
-    if (const std::string* bytes = _files.Find(file)) return *bytes;
-    ThrowDamaged(file, "there is no such file");
+    std::string* bytes = _files.Find(file);
+    if (!bytes) ThrowDamaged(file, "there is no such file");
+    if (bytes->empty() && _givenUp.contains(file)) *bytes = ReadArchiveFile(_source, file);
+    return *bytes;
 }
 
 std::string Archive::KeyOf(std::string_view file) {
@@ -59,6 +78,11 @@ std::shared_ptr<Object> Archive::LoadObject(const std::string& file) {
     if (!loader) ThrowDamaged(file, "nothing can load this kind of file");
     try {
         std::shared_ptr<Object> asset = (*loader)(*this, file);
+        if (!_source.empty()) {
+            // The asset is kept, so its bytes are needed no more.
+            std::exchange(*_files.Find(file), {});
+            _givenUp.insert(file);
+        }
         return _loaded[file] = std::move(asset);
     } catch (const FatalError&) {
         throw;

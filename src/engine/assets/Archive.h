@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,15 @@ using ArchiveFiles = OrderedMap<std::string, std::string>;
 /// Unpacks a zip file. Throws a `FatalError` that names it when it is missing or damaged. Safe on any thread.
 ArchiveFiles ReadArchive(const std::filesystem::path& path);
 
+/// Unpacks one file of a zip file; throws a `FatalError` when it is missing or damaged.
+std::string ReadArchiveFile(const std::filesystem::path& path, const std::string& file);
+
 /// An open archive. It turns a file into an asset on first demand, through the loader of the file's extension
-/// (see `Assets`), and keeps that asset.
+/// (see `Assets`), and keeps that asset. An archive that came from a zip file gives up the bytes of a file once its
+/// asset is made, and unpacks them again should they be read after that.
 class Archive {
 public:
-    Archive(std::string name, ArchiveFiles files);
+    Archive(std::string name, ArchiveFiles files, std::filesystem::path source = {});
 
     const std::string& Name() const { return _name; }
     std::vector<std::string> Files() const { return _files.Keys(); }
@@ -56,7 +61,9 @@ private:
     [[noreturn]] void ThrowDamaged(std::string_view file, std::string_view why) const;
 
     std::string _name;
-    ArchiveFiles _files;
+    mutable ArchiveFiles _files;
+    std::filesystem::path _source;
+    std::set<std::string> _givenUp;
     std::map<std::string, std::shared_ptr<Object>> _loaded;
 };
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 ArchiveRequest::ArchiveRequest(std::string name, const std::filesystem::path& path)
-    : _name(std::move(name)), _files(std::async(std::launch::async, ReadArchive, path)) {}
+    : _name(std::move(name)), _path(path), _files(std::async(std::launch::async, ReadArchive, path)) {}
 
 bool ArchiveRequest::IsDone() const {
     // Under a virtual clock the speed of the disk must not decide in which frame a load ends.
@@ -22,7 +22,7 @@ bool ArchiveRequest::IsDone() const {
 
 Archive& ArchiveRequest::Take() {
     Assets& assets = Shared<Assets>();
-    return assets.IsOpen(_name) || !_files.valid() ? assets.Open(_name) : assets.Mount(_name, _files.get());
+    return assets.IsOpen(_name) || !_files.valid() ? assets.Open(_name) : assets.Mount(_name, _files.get(), _path);
 }
 
 Assets::Assets() {
@@ -46,15 +46,16 @@ Assets::Assets() {
 
 Archive& Assets::Open(const std::string& name) {
     if (const auto open = _open.find(name); open != _open.end()) return *open->second;
-    return Mount(name, ReadArchive(App().Host.Device().AssetFolder / name));
+    const std::filesystem::path path = App().Host.Device().AssetFolder / name;
+    return Mount(name, ReadArchive(path), path);
 }
 
 ArchiveRequest Assets::OpenAsync(const std::string& name) const {
     return {name, App().Host.Device().AssetFolder / name};
 }
 
-Archive& Assets::Mount(const std::string& name, ArchiveFiles files) {
-    return *(_open[name] = std::make_unique<Archive>(name, std::move(files)));
+Archive& Assets::Mount(const std::string& name, ArchiveFiles files, std::filesystem::path source) {
+    return *(_open[name] = std::make_unique<Archive>(name, std::move(files), std::move(source)));
 }
 
 void Assets::AddLoader(std::string extension, Loader loader) {

@@ -22,6 +22,7 @@ public:
 
 private:
     std::string _name;
+    std::filesystem::path _path;
     std::future<ArchiveFiles> _files;
 };
 
@@ -36,8 +37,9 @@ public:
     /// The archive of that file name, opened on first use. Throws a `FatalError` when it is missing or damaged.
     Archive& Open(const std::string& name);
     ArchiveRequest OpenAsync(const std::string& name) const;
-    /// Opens an archive from memory under a name, in place of the file: how tests bring their own content.
-    Archive& Mount(const std::string& name, ArchiveFiles files);
+    /// Opens an archive from memory under a name, in place of the file: how tests bring their own content. With a
+    /// `source`, the files came from that zip file and may be read from it again.
+    Archive& Mount(const std::string& name, ArchiveFiles files, std::filesystem::path source = {});
     bool IsOpen(const std::string& name) const { return _open.contains(name); }
     /// Forgets the archive. Its assets live on for as long as somebody holds them.
     void Close(const std::string& name) { _open.erase(name); }

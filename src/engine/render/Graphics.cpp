@@ -102,7 +102,8 @@ void Graphics::Draw() {
     if (!_unprepared.empty()) WarmUp();
     gl::DrawCalls() = _shadowDrawCalls = 0;
 
-    if (const Camera* camera = Camera::Main()) {
+    const Camera* camera = Camera::Main();
+    if (camera && !(HidesScene && HidesScene())) {
         DrawScene(*camera);
         SetFlatState();
         DrawingWorldPanels(camera->CurrentView());

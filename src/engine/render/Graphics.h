@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
 
     /// Set by a host for frames that nobody will see.
     bool SkipsFrames = false;
+    /// Asked before each frame: true when the overlay will paint over every pixel of the picture, so that the scene
+    /// behind it is not drawn.
+    std::function<bool()> HidesScene;
 
 private:
     struct Device;

@@ -67,12 +67,11 @@ std::string Image::ToPng() const {
     return png;
 }
 
-Image Image::Premultiplied() const {
-    Image result = *this;
-    for (Pixel& pixel : result.Pixels) {
+Image Image::Premultiplied() && {
+    for (Pixel& pixel : Pixels) {
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel.a + 127) / 255;
     }
-    return result;
+    return std::move(*this);
 }
 
 }  // namespace engine

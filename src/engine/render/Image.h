@@ -26,7 +26,8 @@ struct Image {
     std::string ToPng() const;
 
     /// Multiplies the colours by their alpha, which is how textures are filtered and blended.
-    Image Premultiplied() const;
+    Image Premultiplied() const& { return Image(*this).Premultiplied(); }
+    Image Premultiplied() &&;
 
     Pixel& At(int x, int y) { return Pixels[y * Size.x + x]; }
     const Pixel& At(int x, int y) const { return Pixels[y * Size.x + x]; }

@@ -8,6 +8,9 @@ namespace engine {
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<SubMesh> parts)
     : _vertices(std::move(vertices)), _indices(std::move(indices)), _parts(std::move(parts)) {
+    // Vectors built by pushing keep up to twice the room that they need.
+    _vertices.shrink_to_fit();
+    _indices.shrink_to_fit();
     const int indexCount = static_cast<int>(_indices.size());
     if (_parts.empty()) _parts.push_back({0, indexCount});
     for (const std::uint32_t index : _indices) {

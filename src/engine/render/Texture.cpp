@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -34,8 +35,8 @@ Texture::Texture(Vec2i size, TextureFormat format, const void* pixels, TextureSa
     : _size(size),
       _format(format),
       _sampling(sampling),
-      _bytes(StorageOf(format).PixelBytes * size.x * size.y),
-      _endStaleRow(size.y) {
+      // Nothing reads the pixels back, so a host that cannot draw has no use for them.
+      _keepsPixels(!Application::Exists() || App().Host.CanDraw()) {
     if (pixels) Write({0, 0}, size, pixels);
 }
 
@@ -44,35 +45,46 @@ void Texture::Write(Vec2i corner, Vec2i size, const void* pixels) {
     if (corner.x < 0 || corner.y < 0 || corner.x + size.x > _size.x || corner.y + size.y > _size.y) {
         Fail("Pixels were written outside their texture");
     }
-    const std::size_t pixelBytes = StorageOf(_format).PixelBytes;
-    for (int row = 0; row < size.y; ++row) {
-        std::memcpy(&_bytes[pixelBytes * ((corner.y + row) * _size.x + corner.x)],
-                    static_cast<const std::byte*>(pixels) + pixelBytes * row * size.x, pixelBytes * size.x);
-    }
-    _firstStaleRow = std::min(_firstStaleRow, corner.y);
-    _endStaleRow = std::max(_endStaleRow, corner.y + size.y);
+    if (!_keepsPixels) return;
+    const auto* bytes = static_cast<const std::byte*>(pixels);
+    const std::size_t count = StorageOf(_format).PixelBytes * size.x * size.y;
+    _patches.push_back({corner, size, std::vector<std::byte>(bytes, bytes + count)});
 }
 
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!_name) Create();
     glBindTexture(GL_TEXTURE_2D, _name);
-    if (_firstStaleRow >= _endStaleRow) return;
+    if (_patches.empty()) return;
 
     const Storage storage = StorageOf(_format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstStaleRow, _size.x, _endStaleRow - _firstStaleRow, storage.Channels,
-                    storage.Type, &_bytes[storage.PixelBytes * _firstStaleRow * _size.x]);
+    for (const Patch& patch : _patches) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.Corner.x, patch.Corner.y, patch.Size.x, patch.Size.y, storage.Channels,
+                        storage.Type, patch.Bytes.data());
+    }
     if (_sampling.Filter == TextureFilter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    _firstStaleRow = _size.y;
-    _endStaleRow = 0;
+    std::vector<Patch>().swap(_patches);
 }
 
+/// Starts all zero, as the pixels that were never written are.
 void Texture::Create() const {
+    constexpr std::size_t kBytesAtOnce = 1 << 20;
     _name = gl::Name(gl::Name::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _name);
     const Storage storage = StorageOf(_format);
     glTexImage2D(GL_TEXTURE_2D, 0, storage.Internal, _size.x, _size.y, 0, storage.Channels, storage.Type, nullptr);
+    const bool isCovered = !_patches.empty() && _patches.front().Size == _size;
+    if (!isCovered && _size.x > 0 && _size.y > 0) {
+        const int rowBytes = static_cast<int>(storage.PixelBytes) * _size.x;
+        const int rows = std::clamp(static_cast<int>(kBytesAtOnce) / rowBytes, 1, _size.y);
+        const std::vector<std::byte> zeros(static_cast<std::size_t>(rowBytes) * rows);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (int row = 0; row < _size.y; row += rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, _size.x, std::min(rows, _size.y - row), storage.Channels,
+                            storage.Type, zeros.data());
+        }
+    }
 
     const GLint enlarging = _sampling.Filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint shrinking = _sampling.Filter == TextureFilter::Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : enlarging;

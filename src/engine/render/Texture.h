@@ -18,7 +18,8 @@ struct TextureSampling {
 };
 
 /// Pixels for shaders to read; v = 0 is the first row. They reach the graphics card when first bound, so a texture can
-/// be made and changed without drawing.
+/// be made and changed without drawing. Its pixels are kept in memory only until then, and not at all when the host
+/// cannot draw.
 class Texture : public Object {
 public:
     /// Takes the pixels as they are; a picture with transparency should be `Premultiplied`.
@@ -32,15 +33,21 @@ public:
     void Bind(int unit = 0) const;
 
 private:
+    /// Pixels written since the last upload.
+    struct Patch {
+        Vec2i Corner;
+        Vec2i Size;
+        std::vector<std::byte> Bytes;
+    };
+
     void Create() const;
 
     Vec2i _size;
     TextureFormat _format;
     TextureSampling _sampling;
-    std::vector<std::byte> _bytes;
+    bool _keepsPixels;
+    mutable std::vector<Patch> _patches;
     mutable gl::Name _name;
-    mutable int _firstStaleRow = 0;
-    mutable int _endStaleRow = 0;
 };
 
 }  // namespace engine

@@ -39,6 +39,28 @@ Widget* Stage::WidgetAt(Vec2 pixels) {
     return IsTouchable() && IsShown() ? HitTest(ScreenToRoot(pixels)) : nullptr;
 }
 
+bool Stage::CoversScreen() const {
+    return Covers(*this);
+}
+
+bool Stage::Covers(const Widget& widget) const {
+    constexpr float kSlack = 0.5f;
+    if (!widget.IsShown() || widget.Alpha() < 1 || widget.Rotation() != 0) return false;
+    if (widget.IsOpaque()) {
+        const Rect bounds = widget.RootBounds();
+        if (glm::all(glm::lessThanEqual(bounds.Min, Vec2(kSlack))) &&
+            glm::all(glm::greaterThanEqual(bounds.Max, Size() - kSlack))) {
+            return true;
+        }
+    }
+    const auto* container = dynamic_cast<const Container*>(&widget);
+    if (!container) return false;
+    for (int index = 0; index < container->ChildCount(); ++index) {
+        if (Covers(container->Child(index))) return true;
+    }
+    return false;
+}
+
 void Stage::Update() {
     _updating.clear();
     ListShown(*this);

@@ -27,6 +27,8 @@ public:
     Vec2 RootToScreen(Vec2 point) const { return point * _pixelsPerUnit; }
     /// The widget that would take a touch at that screen point, or null.
     Widget* WidgetAt(Vec2 pixels);
+    /// Whether an opaque widget covers the whole screen, shown, upright and at full strength.
+    bool CoversScreen() const;
 
     const engine::Finger& Finger() const { return _finger; }
     bool RunsWhilePaused() const { return _runsWhilePaused; }
@@ -42,6 +44,7 @@ private:
     void FitScreen();
     void Update();
     void ListShown(Widget& widget);
+    bool Covers(const Widget& widget) const;
     const Widget* DarkeningWindow() const;
 
     engine::Finger _finger{*this};

@@ -166,6 +166,7 @@ bool Widget::Apply(const Attribute& attribute) {
         {"enabled", [](Widget& self, const Attribute& value) { self.SetEnabled(value.Flag()); }},
         {"touchable", [](Widget& self, const Attribute& value) { self._isTouchable = value.Flag(); }},
         {"solid", [](Widget& self, const Attribute& value) { self._isSolid = value.Flag(); }},
+        {"opaque", [](Widget& self, const Attribute& value) { self._isOpaque = value.Flag(); }},
         {"size", [](Widget& self, const Attribute& value) {
              std::tie(self._share, self._extent) = value.Size();
              self.Measure();

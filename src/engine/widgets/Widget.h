@@ -86,6 +86,10 @@ public:
     void SetTouchable(bool touchable) { _isTouchable = touchable; }
     /// Whether its own rectangle stops a touch even when nobody listens, as graphs, buttons and lists do.
     void SetSolid(bool solid) { _isSolid = solid; }
+    /// Says that it paints every pixel of its rectangle in full, so that what lies behind need not be drawn while it
+    /// is shown whole over the screen.
+    bool IsOpaque() const { return _isOpaque; }
+    void SetOpaque(bool opaque) { _isOpaque = opaque; }
     bool IsGrey() const { return _isGrey; }
     void SetGrey(bool grey) { _isGrey = grey; }
     /// A disabled widget is grey and untouchable.
@@ -169,6 +173,7 @@ private:
     bool _isVisible = true;
     bool _isTouchable = true;
     bool _isSolid = false;
+    bool _isOpaque = false;
     bool _isGrey = false;
 };
 

@@ -19,6 +19,7 @@ WidgetSystem::WidgetSystem() {
     if (!app.Host.CanDraw()) return;
     Shared<Graphics>().DrawingWorldPanels.Add({this, &WidgetSystem::DrawPanels});
     Shared<Graphics>().DrawingOverlay.Add({this, &WidgetSystem::DrawStages});
+    Shared<Graphics>().HidesScene = [this] { return Main.CoversScreen() || Overlay.CoversScreen(); };
 }
 
 WidgetSystem::~WidgetSystem() = default;

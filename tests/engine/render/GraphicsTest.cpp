@@ -6,6 +6,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "support/EngineTest.h"
 #include "support/SimpleScene.h"
@@ -127,6 +128,33 @@ TEST_F(Drawing, TheFingersTrailShowsOverTheWindowsWithoutACamera) {
 
     Host.SaveScreenshot(Data.Path / "shot.png");
     EXPECT_TRUE(Image::Decode(ReadFile(Data.Path / "shot.png")).Pixels == Picture.Pixels);
+}
+
+TEST_F(Drawing, ATextureShowsWhatWasWrittenBeforeAndAfterItReachedTheCard) {
+    // Two pixels side by side, each stretched over half the picture.
+    const auto texture = std::make_shared<Texture>(Vec2i(2, 1), TextureFormat::Rgba8, nullptr);
+    const auto sprite = std::make_shared<Sprite>(texture);
+    sprite->PixelsPerUnit = 1;
+    GameObject& picture = GameObject::Create("Picture");
+    picture.AddComponent<SpriteRenderer>().SetSprite(sprite);
+    picture.SetPosition({100, 100, 0});
+    picture.SetLocalScale({100, 200, 1});
+    Shared<Graphics>().DrawingOverlay.Add(
+        [&] { Shared<Graphics>().DrawObject(picture, glm::ortho(0.f, 200.f, 0.f, 200.f)); });
+    const Image::Pixel red(255, 0, 0, 255), green(0, 255, 0, 255), black(0, 0, 0, 255);
+    const auto near = [](Image::Pixel pixel, Image::Pixel expected) {
+        return glm::all(glm::lessThanEqual(glm::abs(Vec4(pixel) - Vec4(expected)), Vec4(4)));
+    };
+
+    texture->Write({0, 0}, {1, 1}, &red);
+    DrawFrame();
+    EXPECT_PRED2(near, Picture.At(50, 100), red);
+    EXPECT_PRED2(near, Picture.At(150, 100), black) << "what was never written is clear";
+
+    texture->Write({1, 0}, {1, 1}, &green);
+    DrawFrame();
+    EXPECT_PRED2(near, Picture.At(50, 100), red);
+    EXPECT_PRED2(near, Picture.At(150, 100), green);
 }
 
 TEST_F(Drawing, EveryShippedEffectAndLineLoadsAndDraws) {

@@ -132,3 +132,26 @@ TEST_F(Layouts, ReportAPictureThatCodeAsksForInVain) {
     EXPECT_EQ(button.Icon(), "");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ui://Public/gone")));
 }
+
+TEST_F(Layouts, AnOpaqueWidgetHidesTheSceneOnlyWhileItCoversTheWholeScreenInFull) {
+    Container& panel = Show(R"(<component size="fill,fill">
+        <group name="Card" size="fill,fill"><image name="Back" src="red" size="fill,fill" opaque="true"/></group>
+    </component>)");
+    Widget& card = panel.Get("Card");
+    Widget& back = panel.Get("Back");
+    EXPECT_TRUE(Stage::Main().CoversScreen());
+
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> changes{
+        {"faded", [&](bool on) { card.SetAlpha(on ? 0.5f : 1); }},
+        {"hidden", [&](bool on) { card.SetVisible(!on); }},
+        {"turned", [&](bool on) { back.SetRotation(on ? 10 : 0); }},
+        {"narrower", [&](bool on) { back.SetWidth(on ? 700 : 750); }},
+        {"not opaque", [&](bool on) { back.SetOpaque(!on); }}};
+    for (const auto& [change, apply] : changes) {
+        apply(true);
+        EXPECT_FALSE(Stage::Main().CoversScreen()) << change;
+        apply(false);
+        EXPECT_TRUE(Stage::Main().CoversScreen()) << change;
+    }
+    EXPECT_FALSE(Stage::Overlay().CoversScreen());
+}
