@@ -37,8 +37,9 @@ double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-/// The shipped game for a player who has given consent, been through every tutorial and turned shadows off, on the
-/// level with the most towers; drawn on the software renderer when `render` is set, on a screen so many pixels wide.
+/// The shipped game for a player who has given consent, been through every tutorial and turned shadows off, on a level
+/// of nine towers and three sides; drawn on the software renderer when `render` is set, on a screen so many pixels
+/// wide.
 class PlayedGame {
 public:
     explicit PlayedGame(bool render, int width = 750)
@@ -138,6 +139,10 @@ void StartUp(benchmark::State& state) {
         game.AwaitMainScreen();
         state.counters["computed_s"] = Seconds(Clock::now() - start);
         state.counters["game_clock_s"] = App().Time.Real;
+        // The first frame of the main screen draws the scene that the loading window hid.
+        const Clock::time_point frame = Clock::now();
+        game.Game.Step();
+        state.counters["first_main_frame_ms"] = Seconds(Clock::now() - frame) * 1000;
     }
 }
 BENCHMARK(StartUp)->Name("start-up")->ArgName("render")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
