@@ -20,7 +20,7 @@ constexpr int kFirstLevel = 10001, kFullestLevel = 10059;
 /// level is the plain scene to compare with.
 void Battle(benchmark::State& state) {
     const host::TempFolder data;
-    const auto assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    const auto assets = host::AssetsBesideProgram();
     host::HeadlessHost host({.Device = {.DataFolder = data.Path, .AssetFolder = assets},
                              .Size = {450, 975},
                              .Render = true,

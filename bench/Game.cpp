@@ -115,9 +115,7 @@ public:
     playtest::Driver Game{_host};
 
 private:
-    static std::filesystem::path Assets() {
-        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-    }
+    static std::filesystem::path Assets() { return host::AssetsBesideProgram(); }
     static Settings Shipped() {
         Settings settings;
         settings.Load(Assets() / "settings.json");

@@ -72,7 +72,7 @@ std::list<BattlePathData> LayPaths(int count) {
 void March(benchmark::State& state) {
     constexpr int kFramesBetweenRanks = 15, kWarmUpFrames = 60;
     const host::TempFolder data;
-    const auto assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    const auto assets = host::AssetsBesideProgram();
     host::HeadlessHost host({.Device = {.DataFolder = data.Path, .AssetFolder = assets}});
     Settings settings;
     settings.Load(assets / "settings.json");

@@ -9,6 +9,10 @@ using namespace engine;
 
 namespace host {
 
+std::filesystem::path AssetsBesideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
 HeadlessHost::HeadlessHost(HeadlessOptions options)
     : Options(std::move(options)), _now(std::chrono::seconds(Options.UnixTime)) {}
 

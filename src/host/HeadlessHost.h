@@ -10,6 +10,9 @@
 
 namespace host {
 
+/// The folder "assets" beside the running program, where the build puts the archives.
+std::filesystem::path AssetsBesideProgram();
+
 struct HeadlessOptions {
     engine::DeviceInfo Device;
     engine::Vec2i Size{750, 1624};

@@ -80,7 +80,7 @@ int Launch(int argc, const char* const* argv, const Program& program) {
     CLI::App line(program.Description);
     LaunchOptions options;
     try {
-        options.AssetFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+        options.AssetFolder = AssetsBesideProgram();
         AddSharedOptions(line, options);
         if (program.AddOptions) program.AddOptions(line);
         line.parse(argc, argv);

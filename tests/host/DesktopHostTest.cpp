@@ -27,9 +27,7 @@ protected:
     }
 
     TempFolder Data;
-    host::LaunchOptions Options{.DataFolder = Data.Path,
-                                .AssetFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets",
-                                .Size = kMonitor};
+    host::LaunchOptions Options{.DataFolder = Data.Path, .AssetFolder = host::AssetsBesideProgram(), .Size = kMonitor};
     VirtualDisplay Display{kMonitor};
 };
 

@@ -5,8 +5,7 @@ namespace fs = std::filesystem;
 namespace {
 
 host::HeadlessOptions OptionsFor(const fs::path& data) {
-    const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
-    return {.Device = {.DataFolder = data, .AssetFolder = assets}, .EchoLog = false};
+    return {.Device = {.DataFolder = data, .AssetFolder = host::AssetsBesideProgram()}, .EchoLog = false};
 }
 
 }  // namespace
