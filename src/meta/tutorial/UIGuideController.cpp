@@ -149,14 +149,18 @@ void UIGuideController::DropFrame() {
 }
 
 void UIGuideController::PlaceFrame() {
-    constexpr float kWidestCircle = 1624, kRim = 14;
+    constexpr float kRim = 14, kBeyondTheEdge = 48;
     const bool isShown = _frame->Target && IsWithinReach(*_frame->Target);
     ShowChild("Group_Frame", isShown);
     if (!isShown) return;
 
     const Rect control = FramedBounds(*_frame->Target, *Com_Mask);
     const bool isBox = _frame->Shape == MaskType::Box;
-    const Vec2 size = glm::mix(isBox ? Com_Mask->Size() : Vec2(kWidestCircle), control.Size(), _frame->Progress);
+    // The hole starts wide enough to leave the whole screen clear around the control, wherever it stands, so that the
+    // shade closes in from the edges instead of falling over part of the screen at once.
+    const Vec2 clear = 2.0f * (glm::max(control.Centre(), Com_Mask->Size() - control.Centre()) + kBeyondTheEdge);
+    const Vec2 widest = isBox ? clear : Vec2(glm::length(clear));
+    const Vec2 size = glm::mix(widest, control.Size(), _frame->Progress);
     Place(Com_Mask->Get(isBox ? "Mask_Box" : "Mask_Cricle"), control.Centre(), size);
     Place(Get(isBox ? "Image_BoxFake" : "Image_CricleFake"), control.Centre(), size + 2 * kRim);
 

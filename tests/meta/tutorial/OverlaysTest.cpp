@@ -53,6 +53,25 @@ TEST_F(Overlays, AFrameStepsAsideForAWindowOverItsControlAndGoesWithTheControl) 
     EXPECT_FALSE(IsOpen(Panel_Guide));
 }
 
+/// The shade starts with nothing of the screen under it, even for a control in a corner.
+TEST_F(Overlays, AFrameClosesInFromTheScreensEdgesWhereverItsControlStands) {
+    for (const auto& [shape, hole] :
+         {std::pair(MaskType::Box, "Mask_Box"), std::pair(MaskType::Circle, "Mask_Cricle")}) {
+        SCOPED_TRACE(hole);
+        GuideService::ShowMask(*playtest::FindWidget(kGold), shape, nullptr, nullptr);
+        const Rect screen = playtest::FindWidget("Panel_Guide/Com_Mask")->RootBounds();
+        const Rect open = playtest::FindWidget(fmt::format("Panel_Guide/{}", hole))->RootBounds();
+        for (const Vec2 corner :
+             {screen.Min, screen.Max, Vec2(screen.Min.x, screen.Max.y), Vec2(screen.Max.x, screen.Min.y)}) {
+            if (shape == MaskType::Box) {
+                EXPECT_TRUE(open.Contains(corner)) << corner.x << "," << corner.y;
+            } else {
+                EXPECT_LT(glm::distance(corner, open.Centre()), open.Size().x / 2) << corner.x << "," << corner.y;
+            }
+        }
+    }
+}
+
 TEST_F(Overlays, ATimedFrameGoesByItself) {
     UIServices::Instance().ShowMask(*playtest::FindWidget(kStart), MaskType::Circle, 1);
     Game.Wait(1.2);
