@@ -23,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kFullestLevel = 10008;
+constexpr int kFramesBetweenOrders = 30;
 
 /// The memory that the process holds now and at most so far, in MB, as the kernel counts it.
 double ProcessMemory(const char* field) {
@@ -79,11 +80,15 @@ public:
         }
         if (from) Game.Link(from->id, from->canLink[_orders++ % from->canLink.size()]);
     }
+    /// Sends soldiers twice a second, as a player does.
     void PlayOneBattle(int frames) {
         PlayerDataServices::Instance().NowLevelId.SetValue(kFullestLevel);
         Game.TapWhenReady("Panel_Main/Btn_Start");
         Await([] { return IsOpen(UiEnum::Panel_Battle) && !playtest::GameState::Now().towers.empty(); });
-        Game.Step(frames);
+        for (int frame = 0; frame < frames; frame += kFramesBetweenOrders) {
+            Attack();
+            Game.Step(std::min(kFramesBetweenOrders, frames - frame));
+        }
         GameCheats::DOWin(true);
         LeaveResult();
     }
@@ -148,7 +153,7 @@ BENCHMARK(StartUp)->Name("start-up")->ArgName("render")->Arg(0)->Arg(1)->Iterati
 /// Every frame of a battle on the fullest level from the tap on the start button, its first included, while the player
 /// sends soldiers twice a second. The slowest frame is compared with the median.
 void BattleFrames(benchmark::State& state) {
-    constexpr int kFrames = 1200, kFramesBetweenOrders = 30;
+    constexpr int kFrames = 1200;
     PlayedGame game(state.range(0) != 0, static_cast<int>(state.range(1)));
     game.AwaitMainScreen();
     for (auto _ : state) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
+
 using namespace engine;
 
 namespace host {
@@ -26,6 +28,11 @@ SystemLanguage LanguageOfLocale(std::string_view language, std::string_view coun
         if (code == language) return known;
     }
     return English;
+}
+
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 }  // namespace host

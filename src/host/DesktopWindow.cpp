@@ -88,6 +88,7 @@ DesktopWindow::DesktopWindow(const std::string& title, std::optional<Vec2i> size
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) ThrowNoWindow(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
     KeepGraphicsDriversLoaded();
+    ReturnLargeBlocksWhenFreed();
     SDL_GL_SetSwapInterval(1);
     Measure();
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/Files.h"
 #include "engine/render/Graphics.h"
 
@@ -21,6 +23,9 @@ void HeadlessHost::Step(int frames) {
         _now += std::chrono::nanoseconds(std::chrono::seconds(1)) / Options.FramesPerSecond;
         Shared<Graphics>().SkipsFrames = frame + 1 < frames;
         App().RunFrame(1.0f / static_cast<float>(Options.FramesPerSecond));
+        // A window's swap waits for the frame that it shows. Offscreen nothing would, and the driver would hold the
+        // work of one frame while it takes in the next.
+        if (CanDraw() && !App().HasQuit()) glFinish();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <EGL/eglext.h>
 
 #include "engine/core/Log.h"
+#include "host/Desktop.h"
 
 namespace host {
 
@@ -18,6 +19,7 @@ OffscreenContext::OffscreenContext()
         throw engine::FatalError(
             fmt::format("Cannot draw offscreen with OpenGL ES 3 (EGL error {:#x})", eglGetError()));
     }
+    ReturnLargeBlocksWhenFreed();
 }
 
 // The display is the whole process's, so it stays open for the next context.

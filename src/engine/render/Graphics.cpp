@@ -1,8 +1,11 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include <GLES3/gl3.h>
 
@@ -13,6 +16,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/RunningSet.h"
 
 namespace engine {
@@ -62,11 +66,26 @@ void UndoMasking() {
 
 /// All that needs OpenGL.
 struct Graphics::Device {
+    /// A tiny texture that a driver samples by the same code as `texture`: of its format and sampling, and with
+    /// sides that are powers of two where its own are.
+    std::shared_ptr<Texture> StandInFor(const Texture& texture) {
+        const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 2 : 3; };
+        const TextureSampling& sampling = texture.Sampling();
+        const Vec2i size(side(texture.Size().x), side(texture.Size().y));
+        const auto key = std::tuple(texture.Format(), sampling.Filter, sampling.Repeats, size.x, size.y);
+        std::shared_ptr<Texture>& standIn = StandIns[key];
+        if (!standIn) standIn = std::make_shared<Texture>(size, texture.Format(), nullptr, sampling);
+        return standIn;
+    }
+
     engine::Painter Painter;
     ShadowMap Shadows{Shared<Quality>().ShadowMapSize};
     SmoothingGovernor Governor;
+    /// The scene is drawn here, into all of it when edges are smoothed and into the picture's size when not.
     std::optional<RenderTarget> Smoothed;
+    /// What the scene leaves is copied here before the overlay is drawn, which needs no depth.
     std::optional<RenderTarget> Picture;
+    std::map<std::tuple<TextureFormat, TextureFilter, bool, int, int>, std::shared_ptr<Texture>> StandIns;
 };
 
 Graphics::Graphics() : _scene(std::make_unique<DrawList>()), _overlay(std::make_unique<DrawList>()) {
@@ -127,7 +146,7 @@ void Graphics::OpenDevice() {
     }
     const Vec2i size = PictureSize();
     if (_device->Picture && _device->Picture->Size() == size) return;
-    _device->Picture.emplace(size, 0);
+    _device->Picture.emplace(size, 0, false);
     _device->Smoothed.emplace(Vec2(size) * Shared<Quality>().Oversize, Shared<Quality>().Samples);
 }
 
@@ -135,9 +154,23 @@ void Graphics::Prepare(std::shared_ptr<Material> material) {
     if (App().Host.CanDraw()) _unprepared.push_back(std::move(material));
 }
 
-/// Drivers finish compiling when they first draw, so each material is drawn once in every pass, at no size.
+/// Drivers finish compiling when they first draw, so each material is drawn once in every pass, at no size. Its
+/// filtered textures are uploaded here too, as their levels would take long enough to hitch a frame; those read texel
+/// by texel, such as the many baked animations of which a level shows a few, wait for their first real use behind
+/// stand-ins that sample alike.
 void Graphics::WarmUp() {
-    const auto materials = std::exchange(_unprepared, {});
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const auto& material : std::exchange(_unprepared, {})) {
+        auto standIn = std::make_shared<Material>(*material);
+        for (const gl::Program::Uniform& uniform : material->GetShader().Compiled(ShaderPass::Color).Uniforms()) {
+            const Texture* texture = material->FindTexture(uniform.Id);
+            if (uniform.Kind == gl::Program::UniformKind::Sampler && texture &&
+                texture->Sampling().Filter == TextureFilter::Nearest) {
+                standIn->SetTexture(uniform.Id, _device->StandInFor(*texture));
+            }
+        }
+        materials.push_back(std::move(standIn));
+    }
     _overlay->Begin();
     for (const auto& material : materials) _overlay->AddQuad(*material, Mat4(0), {});
     _overlay->Finish({});
@@ -164,14 +197,12 @@ void Graphics::DrawScene(const Camera& camera) {
     device.Shadows.Describe(pass);
     _shadowDrawCalls = gl::DrawCalls();
 
-    const bool smooths = device.Governor.AllowsSmoothing();
-    (smooths ? device.Smoothed : device.Picture)->Bind();
+    const Vec2i drawn = device.Governor.AllowsSmoothing() ? device.Smoothed->Size() : device.Picture->Size();
+    device.Smoothed->Bind(drawn);
     Clear(light.SkyColor);
     device.Painter.Paint(*_scene, pass);
-    if (!smooths) return;
-    device.Smoothed->CopyTo(*device.Picture);
+    device.Smoothed->CopyTo(*device.Picture, drawn);
     device.Picture->Bind();
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Graphics::DrawObject(const GameObject& root, const Mat4& worldToClip, float opacity) {

@@ -45,7 +45,7 @@ public:
     int DrawCalls() const;
     int ShadowDrawCalls() const { return _shadowDrawCalls; }
 
-    /// Both are raised with the picture bound and its viewport set, a cleared 8-bit stencil, no depth test, no culling,
+    /// Both are raised with the picture bound and its viewport set, which has neither depth nor stencil, no culling,
     /// and blending for premultiplied alpha. The first is raised only while there is a camera.
     Event<const View&> DrawingWorldPanels;
     Event<> DrawingOverlay;

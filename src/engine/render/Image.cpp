@@ -22,11 +22,16 @@ Stream Reading(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
-Image ToImage(const Surface& decoded) {
-    const Surface surface = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    Image image({surface->w, surface->h});
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.Pixels.data(), surface->w * sizeof(Image::Pixel));
+/// Converts straight into the image where it can, so that a large picture is not held three times over.
+Image ToImage(Surface decoded) {
+    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) || SDL_HasColorKey(decoded.get())) {
+        decoded = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    Image image({decoded->w, decoded->h});
+    if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.Pixels.data(), decoded->w * sizeof(Image::Pixel)) != 0) {
+        Fail("not a picture that converts to RGBA ({})", SDL_GetError());
+    }
     return image;
 }
 

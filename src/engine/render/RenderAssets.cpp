@@ -22,8 +22,10 @@ std::shared_ptr<Object> LoadMaterial(Archive& archive, const std::string& file) 
 }
 
 std::shared_ptr<Object> LoadTexture(Archive& archive, const std::string& file) {
-    const TextureSampling sampling{TextureFilter::Mipmaps, file.ends_with(".tiled.png")};
-    return std::make_shared<Texture>(Image::Decode(archive.Read(file)).Premultiplied(), sampling);
+    // Baked animations are read texel by texel, so they need neither filtering nor smaller levels.
+    const TextureFilter filter = file.starts_with("baked/") ? TextureFilter::Nearest : TextureFilter::Mipmaps;
+    const TextureSampling sampling{filter, file.ends_with(".tiled.png")};
+    return Texture::FromFile(archive.Read(file), sampling);
 }
 
 std::shared_ptr<Object> LoadSprite(Archive& archive, const std::string& file) {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-RenderTarget::RenderTarget(Vec2i size, int samples) : _size(size) {
+RenderTarget::RenderTarget(Vec2i size, int samples, bool hasDepth) : _size(size) {
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -16,30 +16,33 @@ RenderTarget::RenderTarget(Vec2i size, int samples) : _size(size) {
     };
     Bind();
     attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(_depthAndStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (hasDepth) {
+        _depthAndStencil = gl::Name(gl::Name::Kind::Renderbuffer);
+        attach(_depthAndStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError(fmt::format("The graphics driver cannot draw a picture of {}x{}", size.x, size.y));
     }
 }
 
-void RenderTarget::Bind() const {
+void RenderTarget::Bind(Vec2i used) const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, _size.x, _size.y);
+    glViewport(0, 0, used.x, used.y);
 }
 
-void RenderTarget::CopyTo(const RenderTarget& other) const {
-    Blit(other._framebuffer, {0, 0}, other._size);
+void RenderTarget::CopyTo(const RenderTarget& other, Vec2i used) const {
+    Blit(other._framebuffer, used, {0, 0}, other._size);
 }
 
 void RenderTarget::CopyToWindow(Vec2i corner, Vec2i size) const {
-    Blit(0, corner, size);
+    Blit(0, _size, corner, size);
 }
 
-void RenderTarget::Blit(unsigned framebuffer, Vec2i corner, Vec2i size) const {
+void RenderTarget::Blit(unsigned framebuffer, Vec2i used, Vec2i corner, Vec2i size) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, size == _size ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, used.x, used.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, size == used ? GL_NEAREST : GL_LINEAR);
 }
 
 Image RenderTarget::ReadPixels() const {

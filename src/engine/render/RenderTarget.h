@@ -5,26 +5,29 @@
 
 namespace engine {
 
-/// A picture to draw into, with depth and stencil.
+/// A picture to draw into, with depth and stencil when it is for a scene.
 class RenderTarget {
 public:
     /// With `samples` above 0 edges are smoothed, and the picture can only be copied to a target of its size.
-    RenderTarget(Vec2i size, int samples);
+    RenderTarget(Vec2i size, int samples, bool hasDepth = true);
 
     Vec2i Size() const { return _size; }
-    /// Makes it the target and sets the viewport.
-    void Bind() const;
-    void CopyTo(const RenderTarget& other) const;
+    /// Makes it the target and sets the viewport to all of it, or to its bottom left corner of `used` pixels.
+    void Bind() const { Bind(_size); }
+    void Bind(Vec2i used) const;
+    /// Stretches the whole of it, or its bottom left corner of `used` pixels, over the whole of `other`.
+    void CopyTo(const RenderTarget& other) const { CopyTo(other, _size); }
+    void CopyTo(const RenderTarget& other, Vec2i used) const;
     void CopyToWindow(Vec2i corner, Vec2i size) const;
     Image ReadPixels() const;
 
 private:
-    void Blit(unsigned framebuffer, Vec2i corner, Vec2i size) const;
+    void Blit(unsigned framebuffer, Vec2i used, Vec2i corner, Vec2i size) const;
 
     Vec2i _size;
     gl::Name _framebuffer{gl::Name::Kind::Framebuffer};
     gl::Name _color{gl::Name::Kind::Renderbuffer};
-    gl::Name _depthAndStencil{gl::Name::Kind::Renderbuffer};
+    gl::Name _depthAndStencil;
 };
 
 }  // namespace engine

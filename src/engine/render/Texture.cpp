@@ -1,7 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -26,7 +30,43 @@ Storage StorageOf(TextureFormat format) {
     }
 }
 
+/// The size that a PNG file gives in its header, or none when the bytes are not a PNG file.
+std::optional<Vec2i> PngSize(std::string_view file) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kWidthAt = 16, kHeaderEnd = 24;
+    if (!file.starts_with(kSignature) || file.size() < kHeaderEnd || file.substr(12, 4) != "IHDR") return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index) {
+            value = value << 8 | static_cast<std::uint8_t>(file[index]);
+        }
+        return static_cast<int>(std::min<std::uint32_t>(value, 1 << 24));
+    };
+    return Vec2i(number(kWidthAt), number(kWidthAt + 4));
+}
+
+/// Of the texture that is bound.
+void SetSampling(const TextureSampling& sampling) {
+    const GLint enlarging = sampling.Filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint shrinking = sampling.Filter == TextureFilter::Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : enlarging;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
 }  // namespace
+
+std::shared_ptr<Texture> Texture::FromFile(std::string file, TextureSampling sampling) {
+    const std::optional<Vec2i> size = PngSize(file);
+    if (!size || size->x <= 0 || size->y <= 0) {
+        return std::make_shared<Texture>(Image::Decode(file).Premultiplied(), sampling);
+    }
+    auto texture = std::make_shared<Texture>(*size, TextureFormat::Rgba8, nullptr, sampling);
+    if (texture->_keepsPixels) texture->_file = std::move(file);
+    return texture;
+}
 
 Texture::Texture(const Image& image, TextureSampling sampling)
     : Texture(image.Size, TextureFormat::Rgba8, image.Pixels.data(), sampling) {}
@@ -53,9 +93,9 @@ void Texture::Write(Vec2i corner, Vec2i size, const void* pixels) {
 
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!_name) Create();
+    const bool isFilled = !_name && Create();
     glBindTexture(GL_TEXTURE_2D, _name);
-    if (_patches.empty()) return;
+    if (_patches.empty() && !isFilled) return;
 
     const Storage storage = StorageOf(_format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -67,15 +107,34 @@ void Texture::Bind(int unit) const {
     std::vector<Patch>().swap(_patches);
 }
 
-/// Starts all zero, as the pixels that were never written are.
-void Texture::Create() const {
+/// Starts with the file's pixels, or all zero, as the pixels that were never written are.
+bool Texture::Create() const {
+    const bool isFromFile = !_file.empty();
+    const bool isCovered = isFromFile || (!_patches.empty() && _patches.front().Size == _size);
+    if (!isCovered) {
+        Allocate();
+        return false;
+    }
+    _name = gl::Name(gl::Name::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    const Storage storage = StorageOf(_format);
+    const Image image = isFromFile ? Image::Decode(std::exchange(_file, {})).Premultiplied() : Image();
+    if (isFromFile && image.Size != _size) Fail("A picture file does not hold the size that its header gives");
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, storage.Internal, _size.x, _size.y, 0, storage.Channels, storage.Type,
+                 isFromFile ? image.Pixels.data() : nullptr);
+    SetSampling(_sampling);
+    return isFromFile;
+}
+
+/// A new name, all zero at `_size`.
+void Texture::Allocate() const {
     constexpr std::size_t kBytesAtOnce = 1 << 20;
     _name = gl::Name(gl::Name::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _name);
     const Storage storage = StorageOf(_format);
     glTexImage2D(GL_TEXTURE_2D, 0, storage.Internal, _size.x, _size.y, 0, storage.Channels, storage.Type, nullptr);
-    const bool isCovered = !_patches.empty() && _patches.front().Size == _size;
-    if (!isCovered && _size.x > 0 && _size.y > 0) {
+    if (_size.x > 0 && _size.y > 0) {
         const int rowBytes = static_cast<int>(storage.PixelBytes) * _size.x;
         const int rows = std::clamp(static_cast<int>(kBytesAtOnce) / rowBytes, 1, _size.y);
         const std::vector<std::byte> zeros(static_cast<std::size_t>(rowBytes) * rows);
@@ -85,14 +144,7 @@ void Texture::Create() const {
                             storage.Type, zeros.data());
         }
     }
-
-    const GLint enlarging = _sampling.Filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    const GLint shrinking = _sampling.Filter == TextureFilter::Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : enlarging;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, _sampling.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
+    SetSampling(_sampling);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Gl.h"
@@ -24,10 +26,15 @@ class Texture : public Object {
 public:
     /// Takes the pixels as they are; a picture with transparency should be `Premultiplied`.
     explicit Texture(const Image& image, TextureSampling sampling = {});
+    /// A PNG file, premultiplied. It is decoded only when first bound, so a texture that is never drawn keeps no more
+    /// than its file. Throws when the bytes are no picture.
+    static std::shared_ptr<Texture> FromFile(std::string file, TextureSampling sampling = {});
     /// Copies tightly packed rows; all zero when `pixels` is null.
     Texture(Vec2i size, TextureFormat format, const void* pixels, TextureSampling sampling = {});
 
     Vec2i Size() const { return _size; }
+    TextureFormat Format() const { return _format; }
+    const TextureSampling& Sampling() const { return _sampling; }
     /// Replaces a rectangle by tightly packed rows.
     void Write(Vec2i corner, Vec2i size, const void* pixels);
     void Bind(int unit = 0) const;
@@ -40,12 +47,15 @@ private:
         std::vector<std::byte> Bytes;
     };
 
-    void Create() const;
+    /// Returns whether it gave the texture pixels.
+    bool Create() const;
+    void Allocate() const;
 
     Vec2i _size;
     TextureFormat _format;
     TextureSampling _sampling;
     bool _keepsPixels;
+    mutable std::string _file;  ///< Waiting to be decoded.
     mutable std::vector<Patch> _patches;
     mutable gl::Name _name;
 };

@@ -157,6 +157,34 @@ TEST_F(Drawing, ATextureShowsWhatWasWrittenBeforeAndAfterItReachedTheCard) {
     EXPECT_PRED2(near, Picture.At(150, 100), green);
 }
 
+TEST_F(Drawing, APictureFileIsDecodedWhenFirstDrawnAndPremultiplied) {
+    Image file({2, 1});
+    file.Pixels = {{255, 0, 0, 255}, {0, 255, 0, 128}};
+    const auto texture = Texture::FromFile(file.ToPng());
+    EXPECT_EQ(texture->Size(), Vec2i(2, 1)) << "the size comes from the file's header";
+    const auto sprite = std::make_shared<Sprite>(texture);
+    sprite->PixelsPerUnit = 1;
+    GameObject& picture = GameObject::Create("Picture");
+    picture.AddComponent<SpriteRenderer>().SetSprite(sprite);
+    picture.SetPosition({100, 100, 0});
+    picture.SetLocalScale({100, 200, 1});
+    Shared<Graphics>().DrawingOverlay.Add(
+        [&] { Shared<Graphics>().DrawObject(picture, glm::ortho(0.f, 200.f, 0.f, 200.f)); });
+    const auto near = [](Image::Pixel pixel, Image::Pixel expected) {
+        return glm::all(glm::lessThanEqual(glm::abs(Vec4(pixel) - Vec4(expected)), Vec4(4)));
+    };
+
+    DrawFrame();
+    EXPECT_PRED2(near, Picture.At(50, 100), Image::Pixel(255, 0, 0, 255));
+    EXPECT_PRED2(near, Picture.At(150, 100), Image::Pixel(0, 128, 0, 255)) << "half green over black";
+
+    const Image::Pixel blue(0, 0, 255, 255);
+    texture->Write({0, 0}, {1, 1}, &blue);
+    DrawFrame();
+    EXPECT_PRED2(near, Picture.At(50, 100), blue);
+    EXPECT_PRED2(near, Picture.At(150, 100), Image::Pixel(0, 128, 0, 255));
+}
+
 TEST_F(Drawing, EveryShippedEffectAndLineLoadsAndDraws) {
     CameraAbove(30);
     for (const char* name : {"uieffect", "lines"}) {

@@ -1,5 +1,7 @@
 #include "engine/widgets/drawing/Atlas.h"
 
+#include <algorithm>
+
 #include "engine/widgets/layout/Picture.h"
 #include "engine/widgets/text/Face.h"
 
@@ -43,6 +45,8 @@ Image WithRim(const Image& image) {
 void Atlas::Prepare(int screenWidth) {
     constexpr int kWidestForSmallPages = 900;
     constexpr int kMostPages = 3;
+    ++_frame;
+    GiveBackUnseenPages();
     if (screenWidth == _screenWidth && _pixelCount <= std::int64_t{kMostPages} * _pageSide * _pageSide) return;
     *this = Atlas();
     _screenWidth = screenWidth;
@@ -54,16 +58,24 @@ const Atlas::Region& Atlas::Of(const Picture& picture, float scale) {
     const float longerSide = std::max(picture.Size.x, picture.Size.y);
     const float largest = picture.IsVector ? static_cast<float>(_pageSide - 4) : longerSide;
     const float length = std::clamp(std::round(longerSide * scale), 1.0f, largest);
-    const std::pair key(&picture, static_cast<int>(length));
-    if (const auto found = _pictures.find(key); found != _pictures.end()) return found->second;
+    const PictureKey key(&picture, static_cast<int>(length));
+    if (const auto found = _pictures.find(key); found != _pictures.end()) {
+        if (const auto own = _lastDrawn.find(key); own != _lastDrawn.end()) own->second = _frame;
+        return found->second;
+    }
 
     scale = length / longerSide;
+    Region& region = _pictures[key];
+    bool isOnOwnPage = false;
     if (picture.IsVector) {
         const Vec2i size = picture.Size.x == longerSide ? Vec2i(length, 0) : Vec2i(0, length);
-        return _pictures[key] = Add(Image::FromSvg(picture.Bytes, size).Premultiplied(), picture.Size * scale);
+        region = Add(Image::FromSvg(picture.Bytes, size).Premultiplied(), picture.Size * scale, &isOnOwnPage);
+    } else {
+        const Vec2 size = glm::max(glm::round(picture.Size * scale), 1.0f);
+        region = Add(Shrunk(Image::Decode(picture.Bytes).Premultiplied(), size), size, &isOnOwnPage);
     }
-    const Vec2 size = glm::max(glm::round(picture.Size * scale), 1.0f);
-    return _pictures[key] = Add(Shrunk(Image::Decode(picture.Bytes).Premultiplied(), size), size);
+    if (isOnOwnPage) _lastDrawn[key] = _frame;
+    return region;
 }
 
 const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
@@ -74,23 +86,26 @@ const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
     if (bitmap.Coverage.empty()) return region;
     Image image(bitmap.Size);
     std::ranges::transform(bitmap.Coverage, image.Pixels.begin(), [](std::uint8_t ink) { return Image::Pixel(ink); });
-    region = Add(image, bitmap.Size);
+    region = Add(std::move(image), bitmap.Size);
     region.Pixels = {bitmap.Corner, bitmap.Corner + bitmap.Size};
     return region;
 }
 
 /// A large picture gets a page of its own.
-Atlas::Region Atlas::Add(const Image& image, Vec2 usedSize) {
+Atlas::Region Atlas::Add(Image image, Vec2 usedSize, bool* isOnOwnPage) {
     const Image piece = WithRim(image);
+    const Vec2 imageSize = image.Size;
+    image = {};  // A large picture is held twice at most: in its piece, and in the page's patch.
     const bool isLarge = std::max(piece.Size.x, piece.Size.y) > _pageSide / 2 ||
                          piece.Size.x * piece.Size.y > _pageSide * _pageSide / 16;
+    if (isOnOwnPage) *isOnOwnPage = isLarge;
     Shelf own{isLarge ? &AddPage(piece.Size) : nullptr, {}, 0};
     Shelf& shelf = isLarge ? own : ShelfFor(piece.Size);
     shelf.Page->Write(shelf.Free, piece.Size, piece.Pixels.data());
     const Vec2 corner = shelf.Free + 1;
     shelf.Free.x += piece.Size.x;
     const Vec2 pageSize = shelf.Page->Size();
-    return {shelf.Page, {corner / pageSize, (corner + glm::min(usedSize, Vec2(image.Size))) / pageSize}};
+    return {shelf.Page, {corner / pageSize, (corner + glm::min(usedSize, imageSize)) / pageSize}};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
@@ -109,8 +124,25 @@ Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
 }
 
 Texture& Atlas::AddPage(Vec2i size) {
-    _pixelCount += size.x * size.y;
+    _pixelCount += std::int64_t{size.x} * size.y;
     return *_pages.emplace_back(std::make_unique<Texture>(size, TextureFormat::Rgba8, nullptr));
+}
+
+/// Their pictures are made again if they are drawn again, which costs less than a page kept for nobody.
+void Atlas::GiveBackUnseenPages() {
+    constexpr std::int64_t kFramesKept = 120;
+    for (auto own = _lastDrawn.begin(); own != _lastDrawn.end();) {
+        if (_frame - own->second <= kFramesKept) {
+            ++own;
+            continue;
+        }
+        const auto region = _pictures.find(own->first);
+        const auto page = std::ranges::find(_pages, region->second.Page, &std::unique_ptr<Texture>::get);
+        _pixelCount -= std::int64_t{(*page)->Size().x} * (*page)->Size().y;
+        _pages.erase(page);
+        _pictures.erase(region);
+        own = _lastDrawn.erase(own);
+    }
 }
 
 }  // namespace engine

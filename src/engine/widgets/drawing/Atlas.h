@@ -14,7 +14,8 @@ class Face;
 struct Picture;
 
 /// The pixels of pictures and glyphs, made at the size they are shown at when first asked for. Both share pages, so
-/// that a whole screen is usually drawn from one texture.
+/// that a whole screen is usually drawn from one texture. A large picture has a page of its own, which is given back
+/// when the picture has not been drawn for a while, and made again when it is.
 class Atlas {
 public:
     struct Region {
@@ -36,7 +37,8 @@ public:
     static constexpr float kSizeSteps = 4;
     static constexpr float kShiftSteps = 3;
 
-    /// Starts afresh when the screen's width has changed, or too much has piled up. Call it between frames only.
+    /// Starts afresh when the screen's width has changed, or too much has piled up, and gives back the pages of
+    /// pictures that have not been drawn lately. Call it once before each frame.
     void Prepare(int screenWidth);
 
     /// The picture at about `scale` pixels to a unit.
@@ -52,9 +54,12 @@ private:
         int Height;
     };
 
-    Region Add(const Image& image, Vec2 usedSize);
+    using PictureKey = std::pair<const Picture*, int>;  ///< The picture and the length of its longer side.
+
+    Region Add(Image image, Vec2 usedSize, bool* isOnOwnPage = nullptr);
     Shelf& ShelfFor(Vec2i size);
     Texture& AddPage(Vec2i size);
+    void GiveBackUnseenPages();
 
     std::vector<std::unique_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
@@ -63,7 +68,9 @@ private:
     int _pageSide = 0;
     int _screenWidth = 0;
     std::int64_t _pixelCount = 0;
-    std::map<std::pair<const Picture*, int>, Region> _pictures;  ///< By picture and length of the longer side.
+    std::int64_t _frame = 0;
+    std::map<PictureKey, Region> _pictures;
+    std::map<PictureKey, std::int64_t> _lastDrawn;  ///< Of the pictures on pages of their own, by frame.
     std::map<GlyphKey, Region> _glyphs;
     Region _white;
 };
