@@ -80,6 +80,7 @@ void UIVictorController::AddEvent() {
 void UIVictorController::OpenPanel() {
     PausingWindow::OpenPanel();
     SetPage("victor", IsVictory ? 0 : 1);
+    SetPage("Back", !IsVictory && Port<Tutorial>::Get().IsHaveGuide(GuideType::Firstfailure));
     IsVictory ? ShowVictory() : ShowDefeat();
 }
 
@@ -168,7 +169,6 @@ void UIVictorController::TakeReward(int gold) {
 
 void UIVictorController::ShowDefeat() {
     AudioServices::Instance().Play2DSound(SoundId::kDefeat);
-    SetPage("Back", Port<Tutorial>::Get().IsHaveGuide(GuideType::Firstfailure));
     BattleCaptions::ShowTroopTip(Content(), Level(),
                                  {"ui://Main/bubing1", "ui://Main/qibing1", "ui://Main/qiangbing1"});
     GlyphHelper::RefreshADBtnState(Get<Container>("Btn_Resurgence"));
