@@ -1,7 +1,9 @@
 #include "audio/AudioServices.h"
 #include "battle/camera/CameraController.h"
 #include "battle/ports/ReturnQueue.h"
+#include "battle/towers/BuildAI.h"
 #include "battle/towers/BuildServices.h"
+#include "battle/towers/Com_BuildMeg.h"
 #include "data/PlayerDataServices.h"
 #include "engine/widgets/Stage.h"
 #include "framework/Port.h"
@@ -16,6 +18,14 @@ namespace {
 constexpr int kCavalryTipText = 100060;
 constexpr int kPikemanTipText = 100059;
 constexpr const char* kMultiply = "Panel_Victor/Btn_GetAdReward";
+
+/// How much of a tower's label, and of the HUD's top, shows over the field.
+float LabelAlpha(int tower) {
+    return BuildServices::Instance().GetBuildAI(tower)->MyUIBuildMeg->Alpha();
+}
+float HudAlpha() {
+    return playtest::FindWidget("Panel_Battle/Group_Top")->Alpha();
+}
 
 class Victory : public BattlePlay {
 protected:
@@ -98,6 +108,8 @@ protected:
         EXPECT_THAT(Game.State().pause, IsEmpty());
         EXPECT_EQ(Tower(kHome).group, GroupType::One);
         Game.Wait(1);
+        EXPECT_EQ(LabelAlpha(kHome), 1);
+        EXPECT_EQ(HudAlpha(), 1);
         Game.Link(kHome, kFoe);
         EXPECT_THAT(Tower(kHome).sendsTo, ElementsAre(kFoe));
     }
@@ -118,6 +130,9 @@ TEST_F(Defeat, ARevivalTakesAWholeAdvertAndStrengthensTheTowers) {
     Fight();
     const double plain = Strength();
     Decide(false);
+    Game.Wait(1);
+    EXPECT_EQ(HudAlpha(), 0);
+    EXPECT_EQ(LabelAlpha(kHome), 0);
     Press("Panel_Victor/Btn_Resurgence");
     SkipAdvert();
     Press("Panel_Victor/Btn_Resurgence");
@@ -163,6 +178,22 @@ TEST_F(PauseMenu, HoldsTheBattleAllTheWayThroughTheAdvice) {
     Press("Panel_Pause/Btn_Close");
     EXPECT_EQ(Tower(kHome).count, count);
     EXPECT_NEAR(GrowthOf(kHome, 3), 3, 1);
+}
+
+TEST_F(PauseMenu, TheTowersLabelsStayAwayWhileItOrTheAdviceIsOpen) {
+    Fight();
+    Press("Panel_Battle/Btn_Pause");
+    EXPECT_EQ(LabelAlpha(kHome), 0);
+    EXPECT_EQ(HudAlpha(), 1);
+    Press("Panel_Pause/Btn_BestGrade");
+    Game.Wait(1);
+    EXPECT_EQ(LabelAlpha(kHome), 0);
+    Press("Panel_BestGrade/Btn_Confirm");
+    Game.Wait(1);
+    EXPECT_EQ(LabelAlpha(kHome), 0);
+    Press("Panel_Pause/Btn_Close");
+    Game.Wait(1);
+    EXPECT_EQ(LabelAlpha(kHome), 1);
 }
 
 TEST_F(PauseMenu, RestartsTheLevel) {

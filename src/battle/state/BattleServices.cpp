@@ -13,6 +13,7 @@
 #include "config/tuning/GameConfigService.h"
 #include "data/PlayerDataServices.h"
 #include "engine/physics/Physics.h"
+#include "engine/tween/Tween.h"
 #include "engine/widgets/WorldPanel.h"
 #include "framework/Port.h"
 #include "framework/scene/Define.h"
@@ -130,6 +131,23 @@ Com_BuildMeg& BattleServices::GetCom_BuildMeg(GameObject& parent) {
     object->SetLocalPosition(Vec3(0));
     object->SetActive(true);
     return *label;
+}
+
+void BattleServices::FadeLabels(float alpha, float seconds) {
+    for (const auto& entry : buildMegPool) {
+        if (!entry.first) continue;
+        Com_BuildMeg& label = *entry.first;
+        Tween::Cancel(label);
+        if (seconds <= 0) {
+            label.SetAlpha(alpha);
+            continue;
+        }
+        Tween::Start(seconds,
+                     [&label, from = label.Alpha(), alpha](float t) { label.SetAlpha(std::lerp(from, alpha, t)); })
+            .Target(label)
+            .WithEase(Ease::QuadOut)
+            .IgnoreTimeScale();
+    }
 }
 
 void BattleServices::PushCom_BuildMeg(const Ref<Com_BuildMeg>& label) {

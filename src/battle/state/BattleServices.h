@@ -73,6 +73,8 @@ public:
     /// Lends a tower label, placed under `parent`.
     Com_BuildMeg& GetCom_BuildMeg(engine::GameObject& parent);
     void PushCom_BuildMeg(const engine::Ref<Com_BuildMeg>& label);
+    /// Fades every tower's label, those waiting in the pool too, to `alpha` within so many seconds, or at once.
+    void FadeLabels(float alpha, float seconds);
 
     // What troops are worth: BattleServicesTroops.cpp.
 

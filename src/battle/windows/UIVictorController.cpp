@@ -12,6 +12,7 @@
 #include "config/Amounts.h"
 #include "data/PlayerDataServices.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
 #include "engine/widgets/Widgets.h"
 #include "framework/Port.h"
 #include "framework/pools/ObjectPoolHelper.h"
@@ -37,6 +38,21 @@ int CoinsTimes(int factor) {
 /// The gold prop's bonus takes the place of the advert's.
 bool HasGoldBonus() {
     return PropServices::Instance().PropGoldRate != 1;
+}
+
+/// The HUD steps back behind the result, as the towers' labels do, and comes back if the battle goes on.
+void FadeHud(float alpha, float seconds) {
+    BaseClass::BaseUi* hud = UIServices::Instance().TryGetOpeningWindow(UiEnum::Panel_Battle);
+    if (!hud) return;
+    for (const char* name : {"Group_Top", "Group_Bottom"}) {
+        Widget& group = hud->Get(name);
+        Tween::Cancel(group);
+        Tween::Start(seconds,
+                     [&group, from = group.Alpha(), alpha](float t) { group.SetAlpha(std::lerp(from, alpha, t)); })
+            .Target(group)
+            .WithEase(Ease::QuadOut)
+            .IgnoreTimeScale();
+    }
 }
 
 void TrackNewPlayer(std::string_view event) {
@@ -78,8 +94,12 @@ void UIVictorController::AddEvent() {
 }
 
 void UIVictorController::OpenPanel() {
+    constexpr float kHudLeaves = 0.2f, kHudReturns = 0.3f;
     PausingWindow::OpenPanel();
+    FadeHud(0, kHudLeaves);
+    OnClose([] { FadeHud(1, kHudReturns); });
     SetPage("victor", IsVictory ? 0 : 1);
+    SetPage("Back", !IsVictory && Port<Tutorial>::Get().IsHaveGuide(GuideType::Firstfailure));
     IsVictory ? ShowVictory() : ShowDefeat();
 }
 
@@ -168,7 +188,6 @@ void UIVictorController::TakeReward(int gold) {
 
 void UIVictorController::ShowDefeat() {
     AudioServices::Instance().Play2DSound(SoundId::kDefeat);
-    SetPage("Back", Port<Tutorial>::Get().IsHaveGuide(GuideType::Firstfailure));
     BattleCaptions::ShowTroopTip(Content(), Level(),
                                  {"ui://Main/bubing1", "ui://Main/qibing1", "ui://Main/qiangbing1"});
     GlyphHelper::RefreshADBtnState(Get<Container>("Btn_Resurgence"));
