@@ -41,6 +41,9 @@ public:
 
     /// Worked out when first asked for after a change to this transform or to one above it.
     const Mat4& LocalToWorld() const {
+        // A part that sits just where its parent does, with nothing below it, has its parent's matrix, which it then
+        // neither copies nor keeps: the soldier's parts are such.
+        if (_isPlain && _above && _below.empty()) return _above->LocalToWorld();
         const std::uint32_t aboveStamp = _above ? _above->FreshStamp() : 0;
         if (_isStale || aboveStamp != _aboveStamp) Refresh(aboveStamp);
         return _toWorld;
@@ -56,9 +59,16 @@ protected:
     /// Hangs this under another transform or none, keeping either its place in the world or its local values.
     void Attach(Transform* parent, bool keepWorldPlacement);
 
-    // What a frame reads and writes lies together, from the parent to the matrix, so that refreshing a transform
-    // touches few cache lines; the children are walked only when the hierarchy changes. An object puts its layer right
-    // after the matrix, for the renderers.
+private:
+    // The order is the frame's. A transform that moves is refreshed from its values into its matrix, which lie
+    // together. A part at its parent's origin is read only from the parent pointer to the end, and an object puts its
+    // layer right behind that, for the renderers. The children are walked only when the hierarchy changes.
+    mutable Mat4 _toWorld{1};
+    Vec3 _position{0};
+    Quat _rotation = kNoRotation;
+    Vec3 _scale{1};
+
+protected:
     std::vector<Transform*> _below;
     Transform* _above = nullptr;
 
@@ -71,18 +81,18 @@ private:
     std::uint32_t FreshStamp() const;
     /// Works the matrix out again, from the parent's matrix of that stamp, which is up to date.
     void Refresh(std::uint32_t aboveStamp) const;
-    void Invalidate() { _isStale = true; }
+    void Invalidate() {
+        _isStale = true;
+        _isPlain = _position == Vec3(0) && _rotation == kNoRotation && _scale == Vec3(1);
+    }
     Vec3 WorldScale() const { return _above ? _above->WorldScale() * _scale : _scale; }
 
     mutable bool _isStale = false;
+    bool _isPlain = true;  ///< At the origin of its parent, neither turned nor scaled.
     /// Rises whenever the matrix is worked out again. It takes more than four billion refreshes of a parent between two
     /// questions to a child for the child to mistake an old matrix for the present one.
     mutable std::uint32_t _stamp = 0;
     mutable std::uint32_t _aboveStamp = 0;  ///< The parent's stamp when the matrix was worked out; 0 without one.
-    Vec3 _position{0};
-    Quat _rotation = kNoRotation;
-    Vec3 _scale{1};
-    mutable Mat4 _toWorld{1};
 };
 
 }  // namespace engine

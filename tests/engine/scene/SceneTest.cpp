@@ -139,6 +139,17 @@ TEST_F(SceneTest, AGrandchildFollowsEveryMoveAboveItWhenAsked) {
     other.Position();
     grandchild.SetParent(&other, false);
     EXPECT_EQ(grandchild.Position(), Vec3(0, 0, 10));
+
+    // A part at its parent's origin shares the parent's matrix until something hangs below it.
+    GameObject& part = GameObject::Create("Part", &other);
+    EXPECT_EQ(part.Position(), Vec3(0, 0, 9));
+    other.SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(part.Position(), Vec3(0, 0, 3));
+    grandchild.SetParent(&part, false);
+    other.SetLocalPosition({0, 0, 4});
+    EXPECT_EQ(grandchild.Position(), Vec3(0, 0, 5));
+    part.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(grandchild.Position(), Vec3(1, 0, 5));
 }
 
 TEST_F(SceneTest, ALoadKeepsOnlyWhatAskedToStay) {
