@@ -36,7 +36,12 @@ public:
     /// Throws when there is no such clip.
     Clip GetData(std::string_view name) const;
 
-    void SetAnimationParam(float val) { m_meshRender->Properties.SetFloat(m_vatTimeID, val); }
+    void SetAnimationParam(float val) { Pose(*m_meshRender, val); }
+    /// Sets the time on the renderer of a part, which a soldier keeps at hand: posing every part in every step then
+    /// reads nothing of the parts themselves.
+    static void Pose(engine::MeshRenderer& renderer, float time) { renderer.Properties.SetFloat(m_vatTimeID, time); }
+    /// On the same object, ready once the part is set up.
+    engine::MeshRenderer& Renderer() const { return *m_meshRender; }
     /// The first pose of "Idle".
     void SetDefault() { SetAnimationParam(GetData("Idle").Start); }
     void SetMaterialColor(engine::Color col) { m_meshRender->Properties.SetColor(m_colorID, col); }

@@ -94,8 +94,9 @@ private:
     int shiftNumber = 0;
     engine::Ref<engine::Collider> myCollider;
 
-    /// The baked parts in `MySkin`, which every fixed step poses. They are his children while he wears them.
-    boost::container::static_vector<GPUAnimation*, 8> _posedParts;
+    /// The renderers of the baked parts in `MySkin`, which every fixed step poses. They are his children while he
+    /// wears them.
+    boost::container::static_vector<engine::MeshRenderer*, 8> _posedParts;
     GPUAnimation::Clip _clip;
     float timerGPU = 0;  ///< Seconds into the clip.
     bool onRunGPUAni = false;

@@ -29,12 +29,12 @@ void RoleAI::SetModel(const RoleSkin& roleSkin, GroupType groupType) {
 
 void RoleAI::SetModel(SkinType skinType, const std::string& modelID) {
     if (const RoleSkinEntity* worn = MySkin.Find(skinType)) {
-        if (worn->IsGpu) _posedParts.erase(std::ranges::find(_posedParts, worn->MyGpuAnimation.Get()));
+        if (worn->IsGpu) _posedParts.erase(std::ranges::find(_posedParts, &worn->MyGpuAnimation->Renderer()));
         ReturnPart(*worn);
     }
     const RoleSkinEntity part = Port<SoldierOutfitter>::Get().GetRoleSkinEntity(skinType, *this, modelID, IsUseGpu);
     MySkin[skinType] = part;
-    if (part.IsGpu) _posedParts.push_back(part.MyGpuAnimation.Get());
+    if (part.IsGpu) _posedParts.push_back(&part.MyGpuAnimation->Renderer());
     part.OBJ->SetParent(&Owner(), false);
     part.OBJ->SetLocalPosition(Vec3(0));
     part.OBJ->SetLocalRotation(kNoRotation);
@@ -132,5 +132,5 @@ void RoleAI::FixedUpdate() {
 }
 
 void RoleAI::ShowPose(float time) {
-    for (GPUAnimation* part : _posedParts) part->SetAnimationParam(time);
+    for (MeshRenderer* part : _posedParts) GPUAnimation::Pose(*part, time);
 }

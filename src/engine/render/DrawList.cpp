@@ -35,6 +35,7 @@ void DrawList::Begin() {
     constexpr std::size_t kMostIdleBatches = 512;
     if (_opaque.size() > _batches.size() + kMostIdleBatches) {
         std::erase_if(_opaque, [](const auto& entry) { return entry.second.Count == 0; });
+        _recent.fill(nullptr);
     }
     for (Batch* batch : _batches) batch->Count = 0;
     _batches.clear();
@@ -72,7 +73,7 @@ void DrawList::Add(const Mesh& mesh, std::size_t part, const Material& material,
     castsShadows &= !shader.IsTransparent();
     const std::uint64_t key =
         material.Digested().BatchKey ^ (static_cast<std::uint64_t>(mesh.InstanceId()) << 16 | part << 1 | castsShadows);
-    Batch& batch = shader.IsTransparent() ? BlendedBatch(key) : _opaque[key];
+    Batch& batch = shader.IsTransparent() ? BlendedBatch(key) : OpaqueBatch(key);
     if (batch.Count == 0) {
         batch = {&mesh,     part,
                  &material, castsShadows,
@@ -81,6 +82,13 @@ void DrawList::Add(const Mesh& mesh, std::size_t part, const Material& material,
         if (!shader.IsTransparent()) _batches.push_back(&batch);
     }
     Append(batch, material, toWorld, properties);
+}
+
+Batch& DrawList::OpaqueBatch(std::uint64_t key) {
+    // A batch bears its key from its first use on, and the map does not move its entries.
+    Batch*& recent = _recent[key * 0x9e3779b97f4a7c15u >> 60];
+    if (!recent || recent->Key != key) recent = &_opaque[key];
+    return *recent;
 }
 
 /// Blended things keep their order, so only neighbours in that order share a batch.

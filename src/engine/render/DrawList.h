@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -49,10 +50,14 @@ public:
     const std::vector<Batch*>& Batches() const { return _batches; }
 
 private:
+    Batch& OpaqueBatch(std::uint64_t key);
     Batch& BlendedBatch(std::uint64_t key);
 
     Mesh _quad;
     std::unordered_map<std::uint64_t, Batch> _opaque;
+    /// The opaque batches met last, by a few bits of their keys. Renderers of a kind come in runs, or in turns with a
+    /// few other kinds, so most of them find their batch here without hashing.
+    std::array<Batch*, 16> _recent{};
     std::vector<Batch> _blended;
     std::size_t _blendedCount = 0;
     std::vector<const Renderer*> _transparent;

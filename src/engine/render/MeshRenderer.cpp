@@ -18,8 +18,9 @@ void MeshRenderer::Submit(DrawList& list, const View&) const {
     if (!Mesh) return;
     const auto& materials = SharedMaterials();
     const std::size_t parts = std::min(Mesh->Parts().size(), materials.size());
+    const Mat4& toWorld = Owner().LocalToWorld();
     for (std::size_t part = 0; part < parts; ++part) {
-        list.Add(*Mesh, part, *materials[part], Owner().LocalToWorld(), Properties, CastsShadows);
+        list.Add(*Mesh, part, *materials[part], toWorld, Properties, CastsShadows);
     }
 }
 

@@ -14,8 +14,8 @@ namespace engine {
 
 /// A named node of the scene: a transform with components and children. The scene owns it; keep a `Ref` to it.
 class GameObject final : public Object, public Transform, public OnSlabs {
-    // Every renderer reads the layer in every frame, together with the matrix, so it comes straight after the
-    // transform.
+    // Every renderer reads the layer in every frame, together with the transform's parent and flags, so it comes
+    // straight after them.
     int _layer = 0;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;

@@ -6,21 +6,6 @@
 
 namespace engine {
 
-void Transform::SetLocalPosition(Vec3 position) {
-    _position = position;
-    Invalidate();
-}
-
-void Transform::SetLocalRotation(Quat rotation) {
-    _rotation = rotation;
-    Invalidate();
-}
-
-void Transform::SetLocalScale(Vec3 scale) {
-    _scale = scale;
-    Invalidate();
-}
-
 void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(_above ? _above->InverseTransformPoint(position) : position);
 }
@@ -53,25 +38,25 @@ void Transform::Attach(Transform* parent, bool keepWorldPlacement) {
     Invalidate();
 }
 
-void Transform::Invalidate() {
-    // Everything below a stale transform is stale already.
-    if (_isStale) return;
-    _isStale = true;
-    for (Transform* child : _below) child->Invalidate();
+std::uint32_t Transform::FreshStamp() const {
+    LocalToWorld();
+    return _stamp;
 }
 
-void Transform::Refresh() const {
+void Transform::Refresh(std::uint32_t aboveStamp) const {
     _isStale = false;
+    _aboveStamp = aboveStamp;
+    ++_stamp;
     const bool isTurned = _rotation != kNoRotation || _scale != Vec3(1);
     if (_above && !isTurned) {
-        _toWorld = _above->LocalToWorld();
+        _toWorld = _above->_toWorld;
         if (_position != Vec3(0)) _toWorld[3] = _toWorld * Vec4(_position, 1);
         return;
     }
     const glm::mat3 axes = glm::mat3_cast(_rotation);
     const Mat4 local(Vec4(axes[0] * _scale.x, 0), Vec4(axes[1] * _scale.y, 0), Vec4(axes[2] * _scale.z, 0),
                      Vec4(_position, 1));
-    _toWorld = _above ? _above->LocalToWorld() * local : local;
+    _toWorld = _above ? _above->_toWorld * local : local;
 }
 
 }  // namespace engine

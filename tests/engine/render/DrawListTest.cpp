@@ -82,4 +82,22 @@ TEST_F(Batching, ASlicedSpriteStretchesOnlyItsMiddle) {
     EXPECT_THAT(widths, ElementsAre(0.25f, 3.5f, 0.25f));
 }
 
+/// The list drops the batches of a crowd that has gone, and those who come after find batches of their own.
+TEST_F(Batching, BatchesOfAGoneCrowdAreDroppedAndNewOnesFoundAgain) {
+    const auto material = MaterialOf("lit");
+    const auto stays = Plate(1);
+    Place(stays, material);
+    std::vector<Ref<GameObject>> crowd;
+    for (int index = 0; index < 600; ++index) crowd.push_back(&Place(Plate(2), material).Owner());
+    EXPECT_EQ(Batches().size(), 601);
+    for (const Ref<GameObject>& object : crowd) object->Destroy();
+    Host.Step();
+    ASSERT_EQ(Batches().size(), 1);
+
+    Place(stays, material);
+    Place(Plate(3), material);
+    ASSERT_EQ(Batches().size(), 2);
+    for (const Batch* batch : Batches()) EXPECT_EQ(batch->Count, batch->Mesh == stays.get() ? 2 : 1);
+}
+
 }  // namespace

@@ -117,6 +117,41 @@ TEST_F(SceneTest, AChildFollowsItsParentAndKeepsItsPlaceWhenMovedOut) {
     }
 }
 
+/// A transform learns only when asked that one above it has moved, so each question must see every move since the last.
+TEST_F(SceneTest, AGrandchildFollowsEveryMoveAboveItWhenAsked) {
+    GameObject& child = GameObject::Create("Child", Actor.Get());
+    GameObject& grandchild = GameObject::Create("Grandchild", &child);
+    grandchild.SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(grandchild.Position(), Vec3(0, 0, 1));
+
+    // The child is asked in between, so its matrix is fresh while the grandchild's is not.
+    Actor->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(child.Position(), Vec3(5, 0, 0));
+    EXPECT_EQ(grandchild.Position(), Vec3(5, 0, 1));
+    // Nobody is asked in between.
+    Actor->SetLocalEulerAngles({0, 90, 0});
+    child.SetLocalPosition({0, 1, 0});
+    EXPECT_LT(glm::distance(grandchild.Position(), Vec3(6, 1, 0)), 1e-5);
+
+    // Another parent whose matrix has been worked out as often as the old one's.
+    GameObject& other = GameObject::Create("Other");
+    other.SetLocalPosition({0, 0, 9});
+    other.Position();
+    grandchild.SetParent(&other, false);
+    EXPECT_EQ(grandchild.Position(), Vec3(0, 0, 10));
+
+    // A part at its parent's origin shares the parent's matrix until something hangs below it.
+    GameObject& part = GameObject::Create("Part", &other);
+    EXPECT_EQ(part.Position(), Vec3(0, 0, 9));
+    other.SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(part.Position(), Vec3(0, 0, 3));
+    grandchild.SetParent(&part, false);
+    other.SetLocalPosition({0, 0, 4});
+    EXPECT_EQ(grandchild.Position(), Vec3(0, 0, 5));
+    part.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(grandchild.Position(), Vec3(1, 0, 5));
+}
+
 TEST_F(SceneTest, ALoadKeepsOnlyWhatAskedToStay) {
     const Ref<GameObject> kept = GameObject::Create("Kept");
     kept->DontDestroyOnLoad();
