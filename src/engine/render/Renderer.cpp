@@ -19,11 +19,12 @@ std::shared_ptr<Material> ReadMaterial(const Json& value, Archive& archive) {
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
-      SortingLayer(other.SortingLayer),
-      SortingOrder(other.SortingOrder),
       CastsShadows(other.CastsShadows),
+      SortingLayer(other.SortingLayer),
+      Mesh(other.Mesh),
+      _materials(other._materials),
       Properties(other.Properties),
-      _materials(other._materials) {
+      SortingOrder(other.SortingOrder) {
     for (std::size_t index = 0; index < _materials.size(); ++index) {
         if (other._ownedMaterials >> index & 1) OwnMaterial(index);
     }
