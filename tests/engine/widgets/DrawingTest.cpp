@@ -115,14 +115,14 @@ TEST_F(WidgetDrawing, MakesALargeSoftPictureSmallerYetFillsItsFrame) {
             }
         }
     }
-    // Made at half its size, it no longer needs a page of its own.
+    // Made at half its size, it has a page of a quarter of the size.
     const std::string sharp = R"(<svg width="100" height="100"/>)";
     const std::string soft = R"(<svg width="100" height="100" data-resolution="0.5"/>)";
     const Picture pictures[] = {{"ui://Test/sharp", sharp, true}, {"ui://Test/soft", soft, true}};
     Atlas atlas;
     atlas.Prepare(1500);
     for (const auto& [picture, made, page] :
-         {std::tuple(&pictures[0], 1400, 1402), std::tuple(&pictures[1], 700, 4096)}) {
+         {std::tuple(&pictures[0], 1400, 1402), std::tuple(&pictures[1], 700, 702)}) {
         const Atlas::Region& region = atlas.Of(*picture, 14);
         EXPECT_NEAR(region.Uv.Size().x * region.Page->Size().x, made, 1) << picture->Address;
         EXPECT_EQ(region.Page->Size(), Vec2i(page)) << picture->Address;

@@ -79,7 +79,8 @@ const Atlas::Region& Atlas::Of(const Picture& picture, float scale) {
     const float made = isLarge ? std::max(std::round(length * ResolutionOf(picture)), 1.0f) : length;
     scale = made / longerSide;
     Region& region = _pictures[key];
-    bool isOnOwnPage = false;
+    // Made smaller, a large picture still has a page of its own, which it gives back, rather than crowd the shared one.
+    bool isOnOwnPage = isLarge;
     if (picture.IsVector) {
         const Vec2i size = picture.Size.x == longerSide ? Vec2i(made, 0) : Vec2i(0, made);
         region = Add(Image::FromSvg(picture.Bytes, size).Premultiplied(), picture.Size * scale, &isOnOwnPage);
@@ -104,12 +105,12 @@ const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
     return region;
 }
 
-/// A large picture gets a page of its own.
+/// A large picture gets a page of its own, as does one that `isOnOwnPage` already holds to be large.
 Atlas::Region Atlas::Add(Image image, Vec2 usedSize, bool* isOnOwnPage) {
     const Image piece = WithRim(image);
     const Vec2 imageSize = image.Size;
     image = {};  // A large picture is held twice at most: in its piece, and in the page's patch.
-    const bool isLarge = std::max(piece.Size.x, piece.Size.y) > _pageSide / 2 ||
+    const bool isLarge = (isOnOwnPage && *isOnOwnPage) || std::max(piece.Size.x, piece.Size.y) > _pageSide / 2 ||
                          piece.Size.x * piece.Size.y > _pageSide * _pageSide / 16;
     if (isOnOwnPage) *isOnOwnPage = isLarge;
     Shelf own{isLarge ? &AddPage(piece.Size) : nullptr, {}, 0};
