@@ -209,7 +209,9 @@ BENCHMARK(Memory)
     ->Name("memory")
     ->ArgNames({"render", "battles"})
     ->Args({0, 200})
+    ->Args({1, 1})
     ->Args({1, 20})
+    ->Args({1, 60})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

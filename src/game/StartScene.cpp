@@ -30,6 +30,10 @@ void BuildStartScene() {
     if (App().Settings.Flag("switch.Fps_Display")) GameObject::Create("Fps_Display").AddComponent<Fps_Display>();
 
     GameObject& rig = GameObject::Create("CameraController");
-    rig.AddComponent<Camera>();
+    // Nothing of the scenery or a battle reaches outside these heights, and the skin shop's view, the lowest, meets the
+    // ground at the foot of the screen a little further off than the nearest.
+    Camera& camera = rig.AddComponent<Camera>();
+    camera.NearestSeen = 2;
+    camera.SceneHeights = Vec2(-10, 20);
     rig.AddComponent<CameraController>(BuildScenery());
 }

@@ -30,11 +30,38 @@ Camera* Camera::Main() {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    if (_projection) return *_projection;
+    return _projection ? *_projection : Projection({NearClip, FarClip});
+}
+
+Mat4 Camera::Projection(Vec2 planes) const {
     const float aspect = ScreenSize().x / ScreenSize().y;
-    if (!Orthographic) return glm::perspectiveLH_NO(glm::radians(FieldOfView), aspect, NearClip, FarClip);
+    if (!Orthographic) return glm::perspectiveLH_NO(glm::radians(FieldOfView), aspect, planes.x, planes.y);
     const Vec2 half = Vec2(aspect, 1) * OrthographicSize;
-    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip);
+    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, planes.x, planes.y);
+}
+
+/// Each edge of the view's box runs from a corner of the near side at a steady slope in height, so the box's part
+/// within the slab starts where the first edge comes down to its top and ends where the last one leaves its bottom.
+Vec2 Camera::DrawnPlanes() const {
+    constexpr float kMargin = 0.1f;
+    const float nearest = std::clamp(NearestSeen, NearClip, FarClip - 1);
+    if (!SceneHeights) return {nearest, FarClip};
+    const float aspect = ScreenSize().x / ScreenSize().y;
+    const Quat rotation = Owner().Rotation();
+    const Vec2 spread =
+        Orthographic ? Vec2(aspect, 1) * OrthographicSize : Vec2(aspect, 1) * std::tan(glm::radians(FieldOfView) / 2);
+    float top = FarClip, bottom = NearClip;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 across = rotation * Vec3(corner * spread, 0);
+        const float start = Owner().Position().y + (Orthographic ? across.y : 0);
+        const float climb = (rotation * kForward).y + (Orthographic ? 0 : across.y);  // Per unit of depth.
+        const float toTop = start <= SceneHeights->y ? 0 : climb < 0 ? (start - SceneHeights->y) / -climb : FarClip;
+        const float toBottom = climb < 0 ? (start - SceneHeights->x) / -climb : FarClip;
+        top = std::min(top, toTop);
+        bottom = std::max(bottom, toBottom);
+    }
+    const float near = std::clamp(top * (1 - kMargin), nearest, FarClip - 1);
+    return {near, std::clamp(bottom * (1 + kMargin), near + 1, FarClip)};
 }
 
 /// How far along z each unit of height is moved. A slanted camera shows height by itself, so the lean fades with it.
@@ -53,7 +80,8 @@ Mat4 Camera::WorldToCamera() const {
 
 View Camera::CurrentView() const {
     const Quat rotation = Owner().Rotation();
-    return {ProjectionMatrix() * WorldToCamera(), rotation * kRight, rotation * kUp, rotation * kForward};
+    return {(_projection ? *_projection : Projection(DrawnPlanes())) * WorldToCamera(), rotation * kRight,
+            rotation * kUp, rotation * kForward};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

@@ -36,11 +36,20 @@ public:
     float OrthographicSize = 5;  ///< Half the height shown.
     float NearClip = 0.5f;
     float FarClip = 400;
+    /// What is drawn may have its planes drawn in from those above, which spends the depth buffer's steps where they
+    /// are needed; rays and screen points keep the planes above. Nothing drawn comes nearer than `NearestSeen` in
+    /// depth, and when `SceneHeights` gives the lowest and highest that anything drawn reaches, the planes close in on
+    /// the part of that slab which the camera sees.
+    float NearestSeen = 0;
+    std::optional<Vec2> SceneHeights;
     /// Only remembered: no shader reads the scene's depth.
     bool RendersDepthTexture = false;
 
 private:
     float Lean() const;
+    /// The planes that `NearestSeen` and `SceneHeights` allow, within `NearClip` and `FarClip`.
+    Vec2 DrawnPlanes() const;
+    Mat4 Projection(Vec2 planes) const;
     Mat4 WorldToCamera() const;
 
     std::optional<Mat4> _projection;

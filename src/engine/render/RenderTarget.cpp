@@ -17,8 +17,8 @@ RenderTarget::RenderTarget(Vec2i size, int samples, bool hasDepth) : _size(size)
     Bind();
     attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     if (hasDepth) {
-        _depthAndStencil = gl::Name(gl::Name::Kind::Renderbuffer);
-        attach(_depthAndStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        _depth = gl::Name(gl::Name::Kind::Renderbuffer);
+        attach(_depth, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError(fmt::format("The graphics driver cannot draw a picture of {}x{}", size.x, size.y));

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// A picture to draw into, with depth and stencil when it is for a scene.
+/// A picture to draw into, with a 16-bit depth when it is for a scene: the camera draws its planes in to what it sees,
+/// which leaves that ample.
 class RenderTarget {
 public:
     /// With `samples` above 0 edges are smoothed, and the picture can only be copied to a target of its size.
@@ -27,7 +28,7 @@ private:
     Vec2i _size;
     gl::Name _framebuffer{gl::Name::Kind::Framebuffer};
     gl::Name _color{gl::Name::Kind::Renderbuffer};
-    gl::Name _depthAndStencil;
+    gl::Name _depth;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/widgets/WidgetTest.h"
 #include "engine/widgets/WorldPanel.h"
+#include "engine/widgets/drawing/Atlas.h"
+#include "engine/widgets/layout/Picture.h"
 
 using namespace engine;
 
@@ -93,4 +95,36 @@ TEST_F(WidgetDrawing, ServesLabelsInTheWorldAndTheStageWithOneCall) {
     const std::string sky = ColorsAt({{375, 1300}});
     EXPECT_EQ(ColorsAt({{375, 690}, {375, 710}}), "F00 " + sky);
     EXPECT_EQ(Shared<Graphics>().DrawCalls(), 1);
+}
+
+TEST_F(WidgetDrawing, MakesALargeSoftPictureSmallerYetFillsItsFrame) {
+    Host.Options.Size = {1500, 3000};
+    for (const std::string resolution : {"1", "0.5"}) {
+        Restart();
+        Show(R"(<component><image src="halves" size="700"/></component>)",
+             {{"halves.svg", R"(<svg width="100" height="100" data-resolution=")" + resolution +
+                                 R"("><rect width="50" height="100" fill="#FF0000"/>
+                                 <rect x="50" width="50" height="100" fill="#0000FF"/></svg>)"}});
+        Host.Step();
+        const Image picture = Shared<Graphics>().Capture();
+        for (const auto& [x, color] :
+             {std::pair(20, 0xF00), std::pair(680, 0xF00), std::pair(720, 0x00F), std::pair(1380, 0x00F)}) {
+            for (const int y : {20, 1380}) {
+                const Image::Pixel pixel = picture.At(x, y);
+                EXPECT_EQ(pixel.r / 16 << 8 | pixel.g / 16 << 4 | pixel.b / 16, color) << resolution << " " << x;
+            }
+        }
+    }
+    // Made at half its size, it has a page of a quarter of the size.
+    const std::string sharp = R"(<svg width="100" height="100"/>)";
+    const std::string soft = R"(<svg width="100" height="100" data-resolution="0.5"/>)";
+    const Picture pictures[] = {{"ui://Test/sharp", sharp, true}, {"ui://Test/soft", soft, true}};
+    Atlas atlas;
+    atlas.Prepare(1500);
+    for (const auto& [picture, made, page] :
+         {std::tuple(&pictures[0], 1400, 1402), std::tuple(&pictures[1], 700, 702)}) {
+        const Atlas::Region& region = atlas.Of(*picture, 14);
+        EXPECT_NEAR(region.Uv.Size().x * region.Page->Size().x, made, 1) << picture->Address;
+        EXPECT_EQ(region.Page->Size(), Vec2i(page)) << picture->Address;
+    }
 }

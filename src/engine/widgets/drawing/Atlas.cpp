@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <pugixml.hpp>
+
 #include "engine/widgets/layout/Picture.h"
 #include "engine/widgets/text/Face.h"
 
@@ -40,6 +42,15 @@ Image WithRim(const Image& image) {
     return wider;
 }
 
+/// A soft picture, such as a glow, may give in `data-resolution` the fraction of its shown size at which it is made
+/// when it is large: the page's filtering smooths it back up, and it takes a fraction of the memory.
+float ResolutionOf(const Picture& picture) {
+    if (!picture.IsVector) return 1;
+    pugi::xml_document document;
+    if (!document.load_buffer(picture.Bytes.data(), picture.Bytes.size())) return 1;
+    return std::clamp(document.child("svg").attribute("data-resolution").as_float(1), 0.1f, 1.0f);
+}
+
 }  // namespace
 
 void Atlas::Prepare(int screenWidth) {
@@ -64,11 +75,14 @@ const Atlas::Region& Atlas::Of(const Picture& picture, float scale) {
         return found->second;
     }
 
-    scale = length / longerSide;
+    const bool isLarge = length + 2 > static_cast<float>(_pageSide) / 4;  // With its rim, as `Add` judges.
+    const float made = isLarge ? std::max(std::round(length * ResolutionOf(picture)), 1.0f) : length;
+    scale = made / longerSide;
     Region& region = _pictures[key];
-    bool isOnOwnPage = false;
+    // Made smaller, a large picture still has a page of its own, which it gives back, rather than crowd the shared one.
+    bool isOnOwnPage = isLarge;
     if (picture.IsVector) {
-        const Vec2i size = picture.Size.x == longerSide ? Vec2i(length, 0) : Vec2i(0, length);
+        const Vec2i size = picture.Size.x == longerSide ? Vec2i(made, 0) : Vec2i(0, made);
         region = Add(Image::FromSvg(picture.Bytes, size).Premultiplied(), picture.Size * scale, &isOnOwnPage);
     } else {
         const Vec2 size = glm::max(glm::round(picture.Size * scale), 1.0f);
@@ -91,12 +105,12 @@ const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
     return region;
 }
 
-/// A large picture gets a page of its own.
+/// A large picture gets a page of its own, as does one that `isOnOwnPage` already holds to be large.
 Atlas::Region Atlas::Add(Image image, Vec2 usedSize, bool* isOnOwnPage) {
     const Image piece = WithRim(image);
     const Vec2 imageSize = image.Size;
     image = {};  // A large picture is held twice at most: in its piece, and in the page's patch.
-    const bool isLarge = std::max(piece.Size.x, piece.Size.y) > _pageSide / 2 ||
+    const bool isLarge = (isOnOwnPage && *isOnOwnPage) || std::max(piece.Size.x, piece.Size.y) > _pageSide / 2 ||
                          piece.Size.x * piece.Size.y > _pageSide * _pageSide / 16;
     if (isOnOwnPage) *isOnOwnPage = isLarge;
     Shelf own{isLarge ? &AddPage(piece.Size) : nullptr, {}, 0};
