@@ -64,7 +64,8 @@ private:
     // The gold counter: UIMainControllerGold.cpp.
     void SetGoldNub();
     void RefreshGold();
-    void CountUpTo(int gold);
+    void CountGold(float seconds);
+    void CountUpTo(int gold, float seconds);
     void ShowGold(int gold);
     void CheckCanUpGrade();
     void LaunchCoins();

@@ -28,14 +28,18 @@ void UIMainController::ShowGold(int gold) {
 }
 
 void UIMainController::RefreshGold() {
+    constexpr float kCountSeconds = 1;
+    CountGold(kCountSeconds);
+}
+
+void UIMainController::CountGold(float seconds) {
     const int gold = PlayerDataServices::Instance().Gold.Value();
-    if (gold > _curGold) CountUpTo(gold);
+    if (gold > _curGold) CountUpTo(gold, seconds);
     if (gold < _curGold) SetGoldNub();
     CheckCanUpGrade();
 }
 
-void UIMainController::CountUpTo(int gold) {
-    constexpr float kCountSeconds = 1;
+void UIMainController::CountUpTo(int gold, float seconds) {
     const auto count = [this, from = _shownGold, gold](float progress) {
         ShowGold(static_cast<int>(std::lerp(from, gold, progress)));
     };
@@ -45,7 +49,7 @@ void UIMainController::CountUpTo(int gold) {
     GetTransition("Btn_Gold/Gain").Play();
     SetBusy(Busy::Counting, true);
     Tween::Cancel(Get("Btn_Gold"));
-    Tween::Start(kCountSeconds, count).Target(Get("Btn_Gold")).OnComplete([this] { SetGoldNub(); });
+    Tween::Start(seconds, count).Target(Get("Btn_Gold")).OnComplete([this] { SetGoldNub(); });
 }
 
 void UIMainController::CheckCanUpGrade() {
@@ -53,26 +57,32 @@ void UIMainController::CheckCanUpGrade() {
 }
 
 bool UIMainController::ShowFlyItem() {
-    constexpr float kTakeOffSeconds = 0.5f, kCountAfterSeconds = 1;
+    constexpr float kTakeOffSeconds = 0.5f;
     if (!BackMainServices::Instance().GetDoState(BackMainPriorityType::Flyitem)) {
         RefreshGold();
         return false;
     }
     SetBusy(Busy::FlyingGold, true);
+    // Should the screen close before the coins leave, the counter is no longer waiting for them.
+    OnClose([this] { SetBusy(Busy::FlyingGold, false); });
     After(kTakeOffSeconds, [this] { LaunchCoins(); });
-    TimerService::Instance().Decrease(kCountAfterSeconds, [this] {
-        SetBusy(Busy::FlyingGold, false);
-        if (IsOpen()) RefreshGold();
-    });
     return true;
 }
 
 void UIMainController::LaunchCoins() {
     constexpr int kCoins = 7;
+    // The count runs while the coins dart at the counter, and ends as the last of them lands.
+    constexpr float kCountSeconds = 0.5f;
     const Widget& counter = Get("Btn_Gold/Loader_Gold");
     const Vec2 from = GlyphHelper::CenterPos(), to = counter.LocalToRoot(counter.Size() / 2.0f);
     const Vec2 scatter = GlyphHelper::RandomValue;
     AudioServices::Instance().Play2DSound(SoundId::kReward);
-    UIFlyItemController::Open().Fly(from.x, from.y, to.x, to.y, GlyphHelper::GetGoldIcon(), scatter.x, scatter.y,
-                                    kCoins, FlyItem::kNoSound, [] { BackMainServices::Instance().OnBackMain(); });
+    const float landing =
+        UIFlyItemController::Open().Fly(from.x, from.y, to.x, to.y, GlyphHelper::GetGoldIcon(), scatter.x, scatter.y,
+                                        kCoins, FlyItem::kNoSound, [] { BackMainServices::Instance().OnBackMain(); });
+    const float countSeconds = std::min(kCountSeconds, landing);
+    TimerService::Instance().Decrease(landing - countSeconds, [this, countSeconds] {
+        SetBusy(Busy::FlyingGold, false);
+        if (IsOpen()) CountGold(countSeconds);
+    });
 }
