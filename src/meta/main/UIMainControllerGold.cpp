@@ -28,20 +28,23 @@ void UIMainController::ShowGold(int gold) {
 }
 
 void UIMainController::RefreshGold() {
-    constexpr float kCountSeconds = 1;
-    CountGold(kCountSeconds);
+    constexpr float kWholeCount = 1;
+    CountGold(kWholeCount);
 }
 
-void UIMainController::CountGold(float seconds) {
+void UIMainController::CountGold(float arrivalSeconds) {
     const int gold = PlayerDataServices::Instance().Gold.Value();
-    if (gold > _curGold) CountUpTo(gold, seconds);
+    if (gold > _curGold) CountUpTo(gold, arrivalSeconds);
     if (gold < _curGold) SetGoldNub();
     CheckCanUpGrade();
 }
 
-void UIMainController::CountUpTo(int gold, float seconds) {
-    const auto count = [this, from = _shownGold, gold](float progress) {
-        ShowGold(static_cast<int>(std::lerp(from, gold, progress)));
+void UIMainController::CountUpTo(int gold, float arrivalSeconds) {
+    // The counter is busy for the same second however soon its number arrives.
+    constexpr float kCountSeconds = 1, kShortestShare = 0.1f;
+    const float share = std::clamp(arrivalSeconds / kCountSeconds, kShortestShare, 1.0f);
+    const auto count = [this, from = _shownGold, gold, share](float progress) {
+        ShowGold(static_cast<int>(std::lerp(from, gold, std::min(1.0f, progress / share))));
     };
     _curGold = gold;
     count(0);
@@ -49,7 +52,7 @@ void UIMainController::CountUpTo(int gold, float seconds) {
     GetTransition("Btn_Gold/Gain").Play();
     SetBusy(Busy::Counting, true);
     Tween::Cancel(Get("Btn_Gold"));
-    Tween::Start(seconds, count).Target(Get("Btn_Gold")).OnComplete([this] { SetGoldNub(); });
+    Tween::Start(kCountSeconds, count).Target(Get("Btn_Gold")).OnComplete([this] { SetGoldNub(); });
 }
 
 void UIMainController::CheckCanUpGrade() {
@@ -57,32 +60,29 @@ void UIMainController::CheckCanUpGrade() {
 }
 
 bool UIMainController::ShowFlyItem() {
-    constexpr float kTakeOffSeconds = 0.5f;
+    constexpr float kTakeOffSeconds = 0.5f, kCountAfterSeconds = 1;
     if (!BackMainServices::Instance().GetDoState(BackMainPriorityType::Flyitem)) {
         RefreshGold();
         return false;
     }
     SetBusy(Busy::FlyingGold, true);
-    // Should the screen close before the coins leave, the counter is no longer waiting for them.
-    OnClose([this] { SetBusy(Busy::FlyingGold, false); });
-    After(kTakeOffSeconds, [this] { LaunchCoins(); });
+    _coinsLandAfter = kCountAfterSeconds;
+    After(kTakeOffSeconds, [this] { _coinsLandAfter = kTakeOffSeconds + LaunchCoins(); });
+    // The count starts as the first coins near the counter and ends as the last of them lands.
+    TimerService::Instance().Decrease(kCountAfterSeconds, [this] {
+        SetBusy(Busy::FlyingGold, false);
+        if (IsOpen()) CountGold(_coinsLandAfter - kCountAfterSeconds);
+    });
     return true;
 }
 
-void UIMainController::LaunchCoins() {
+float UIMainController::LaunchCoins() {
     constexpr int kCoins = 7;
-    // The count runs while the coins dart at the counter, and ends as the last of them lands.
-    constexpr float kCountSeconds = 0.5f;
     const Widget& counter = Get("Btn_Gold/Loader_Gold");
     const Vec2 from = GlyphHelper::CenterPos(), to = counter.LocalToRoot(counter.Size() / 2.0f);
     const Vec2 scatter = GlyphHelper::RandomValue;
     AudioServices::Instance().Play2DSound(SoundId::kReward);
-    const float landing =
-        UIFlyItemController::Open().Fly(from.x, from.y, to.x, to.y, GlyphHelper::GetGoldIcon(), scatter.x, scatter.y,
-                                        kCoins, FlyItem::kNoSound, [] { BackMainServices::Instance().OnBackMain(); });
-    const float countSeconds = std::min(kCountSeconds, landing);
-    TimerService::Instance().Decrease(landing - countSeconds, [this, countSeconds] {
-        SetBusy(Busy::FlyingGold, false);
-        if (IsOpen()) CountGold(countSeconds);
-    });
+    return UIFlyItemController::Open().Fly(from.x, from.y, to.x, to.y, GlyphHelper::GetGoldIcon(), scatter.x, scatter.y,
+                                           kCoins, FlyItem::kNoSound,
+                                           [] { BackMainServices::Instance().OnBackMain(); });
 }
