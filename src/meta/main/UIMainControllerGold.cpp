@@ -15,7 +15,6 @@ using namespace Pellory;
 
 void UIMainController::SetGoldNub() {
     Tween::Cancel(Get("Btn_Gold"));
-    ShowChild("Btn_Gold/Text_Addition", false);
     SetBusy(Busy::Counting, false);
     _curGold = PlayerDataServices::Instance().Gold.Value();
     ShowGold(_curGold);
@@ -25,6 +24,7 @@ void UIMainController::ShowGold(int gold) {
     _shownGold = gold;
     Write("Btn_Gold", StringHelper::SetNumToKMB(gold));
     Write("Btn_Gold/Text_Addition", "+" + StringHelper::SetNumToKMB(_curGold - gold));
+    ShowChild("Btn_Gold/Text_Addition", gold < _curGold);
 }
 
 void UIMainController::RefreshGold() {
@@ -48,7 +48,6 @@ void UIMainController::CountUpTo(int gold, float arrivalSeconds) {
     };
     _curGold = gold;
     count(0);
-    ShowChild("Btn_Gold/Text_Addition", true);
     GetTransition("Btn_Gold/Gain").Play();
     SetBusy(Busy::Counting, true);
     Tween::Cancel(Get("Btn_Gold"));
