@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <zip.h>
@@ -135,6 +136,16 @@ Json ReadJsonSource(const fs::path& file) {
     } catch (const Json::parse_error& error) {
         throw ContentError(file, LineAt(text, error.byte - 1), error.what());
     }
+}
+
+std::string ReadSvgSource(const fs::path& file) {
+    static const std::regex kUse(R"(<([A-Za-z_][\w.-]*:)?use[\s/>])");
+    std::string text = ReadFile(file);
+    if (std::smatch use; std::regex_search(text, use, kUse)) {
+        throw ContentError(file, LineAt(text, use.position()),
+                           "<use> is not drawn: write out the shape that it repeats");
+    }
+    return text;
 }
 
 int LineOf(const fs::path& file, std::string_view text) {

@@ -52,6 +52,9 @@ std::vector<std::string> Pack(const std::vector<Step>& steps, const std::filesys
 
 /// Parses a JSON source, which may hold comments; a syntax error becomes a `ContentError` with its line.
 engine::Json ReadJsonSource(const std::filesystem::path& file);
+/// Reads an SVG picture. The drawing leaves out a `<use>`, the copy of another of its shapes, without a word, so such
+/// a picture becomes a `ContentError` at its first `<use>`.
+std::string ReadSvgSource(const std::filesystem::path& file);
 /// The first line of a file that holds `text`, or 0: where to point for a mistake found after parsing.
 int LineOf(const std::filesystem::path& file, std::string_view text);
 

@@ -64,10 +64,13 @@ private:
     // The gold counter: UIMainControllerGold.cpp.
     void SetGoldNub();
     void RefreshGold();
-    void CountUpTo(int gold);
+    /// Counts up to the gold owned, arriving there after so many seconds.
+    void CountGold(float arrivalSeconds);
+    void CountUpTo(int gold, float arrivalSeconds);
     void ShowGold(int gold);
     void CheckCanUpGrade();
-    void LaunchCoins();
+    /// Answers the seconds until the last coin lands.
+    float LaunchCoins();
 
     // The left column: UIMainControllerColumn.cpp.
     static bool CanUseLeftUpBtns(LeftUpBtnsType type);
@@ -86,6 +89,7 @@ private:
     bool _isBoostFree = false;  ///< A tutorial is giving the boost away.
     int _curGold = 0;           ///< What the counter shows, or is counting up to.
     int _shownGold = 0;
+    float _coinsLandAfter = 0;  ///< Seconds from the start of the coins' flight to the last landing.
     std::set<Busy> _busy;
     engine::Action _onSlidIn;
     engine::OrderedMap<LeftUpBtnsType, LeftUpBtnMeg> showLeftUpBtns;

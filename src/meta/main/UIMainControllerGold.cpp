@@ -15,7 +15,6 @@ using namespace Pellory;
 
 void UIMainController::SetGoldNub() {
     Tween::Cancel(Get("Btn_Gold"));
-    ShowChild("Btn_Gold/Text_Addition", false);
     SetBusy(Busy::Counting, false);
     _curGold = PlayerDataServices::Instance().Gold.Value();
     ShowGold(_curGold);
@@ -25,23 +24,30 @@ void UIMainController::ShowGold(int gold) {
     _shownGold = gold;
     Write("Btn_Gold", StringHelper::SetNumToKMB(gold));
     Write("Btn_Gold/Text_Addition", "+" + StringHelper::SetNumToKMB(_curGold - gold));
+    ShowChild("Btn_Gold/Text_Addition", gold < _curGold);
 }
 
 void UIMainController::RefreshGold() {
+    constexpr float kWholeCount = 1;
+    CountGold(kWholeCount);
+}
+
+void UIMainController::CountGold(float arrivalSeconds) {
     const int gold = PlayerDataServices::Instance().Gold.Value();
-    if (gold > _curGold) CountUpTo(gold);
+    if (gold > _curGold) CountUpTo(gold, arrivalSeconds);
     if (gold < _curGold) SetGoldNub();
     CheckCanUpGrade();
 }
 
-void UIMainController::CountUpTo(int gold) {
-    constexpr float kCountSeconds = 1;
-    const auto count = [this, from = _shownGold, gold](float progress) {
-        ShowGold(static_cast<int>(std::lerp(from, gold, progress)));
+void UIMainController::CountUpTo(int gold, float arrivalSeconds) {
+    // The counter is busy for the same second however soon its number arrives.
+    constexpr float kCountSeconds = 1, kShortestShare = 0.1f;
+    const float share = std::clamp(arrivalSeconds / kCountSeconds, kShortestShare, 1.0f);
+    const auto count = [this, from = _shownGold, gold, share](float progress) {
+        ShowGold(static_cast<int>(std::lerp(from, gold, std::min(1.0f, progress / share))));
     };
     _curGold = gold;
     count(0);
-    ShowChild("Btn_Gold/Text_Addition", true);
     GetTransition("Btn_Gold/Gain").Play();
     SetBusy(Busy::Counting, true);
     Tween::Cancel(Get("Btn_Gold"));
@@ -59,20 +65,23 @@ bool UIMainController::ShowFlyItem() {
         return false;
     }
     SetBusy(Busy::FlyingGold, true);
-    After(kTakeOffSeconds, [this] { LaunchCoins(); });
+    _coinsLandAfter = kCountAfterSeconds;
+    After(kTakeOffSeconds, [this] { _coinsLandAfter = kTakeOffSeconds + LaunchCoins(); });
+    // The count starts as the first coins near the counter and ends as the last of them lands.
     TimerService::Instance().Decrease(kCountAfterSeconds, [this] {
         SetBusy(Busy::FlyingGold, false);
-        if (IsOpen()) RefreshGold();
+        if (IsOpen()) CountGold(_coinsLandAfter - kCountAfterSeconds);
     });
     return true;
 }
 
-void UIMainController::LaunchCoins() {
+float UIMainController::LaunchCoins() {
     constexpr int kCoins = 7;
     const Widget& counter = Get("Btn_Gold/Loader_Gold");
     const Vec2 from = GlyphHelper::CenterPos(), to = counter.LocalToRoot(counter.Size() / 2.0f);
     const Vec2 scatter = GlyphHelper::RandomValue;
     AudioServices::Instance().Play2DSound(SoundId::kReward);
-    UIFlyItemController::Open().Fly(from.x, from.y, to.x, to.y, GlyphHelper::GetGoldIcon(), scatter.x, scatter.y,
-                                    kCoins, FlyItem::kNoSound, [] { BackMainServices::Instance().OnBackMain(); });
+    return UIFlyItemController::Open().Fly(from.x, from.y, to.x, to.y, GlyphHelper::GetGoldIcon(), scatter.x, scatter.y,
+                                           kCoins, FlyItem::kNoSound,
+                                           [] { BackMainServices::Instance().OnBackMain(); });
 }

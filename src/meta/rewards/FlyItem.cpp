@@ -33,6 +33,10 @@ void FlyItem::Fly(const Route& route, int soundId, Action onLanded) {
     if (soundId != kNoSound) AudioServices::Instance().Play2DSound(soundId);
 }
 
+float FlyItem::FlightSeconds() const {
+    return _fly->Duration();
+}
+
 void FlyItem::Hide(Action onHidden) {
     _hide->Play(std::move(onHidden));
 }

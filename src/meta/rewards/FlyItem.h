@@ -23,6 +23,8 @@ public:
     /// Shows it, in the place from which its flight is measured.
     void SetDefaultPos(engine::Vec2 defaultPos);
     void Fly(const Route& route, int soundId, engine::Action onLanded);
+    /// From the start of a flight to the landing.
+    float FlightSeconds() const;
     void Hide(engine::Action onHidden);
     /// Out of sight and idle, without calling anybody back.
     void Park();

@@ -1,5 +1,7 @@
 #include "meta/rewards/UIFlyItemController.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Packages.h"
 #include "ui/UIServices.h"
 
@@ -16,28 +18,33 @@ void UIFlyItemController::GetAllComponent() {
     DefaultPos = _flyItems.front()->View->Size() / 2.0f;
 }
 
-void UIFlyItemController::Fly(float fromX, float fromY, float toX, float toY, const std::string& icon,
-                              float lowestScatter, float highestScatter, int number, int soundId, Action complete) {
+float UIFlyItemController::Fly(float fromX, float fromY, float toX, float toY, const std::string& icon,
+                               float lowestScatter, float highestScatter, int number, int soundId, Action complete) {
     constexpr float kLaunchInterval = 0.02f;
     const FlyItem::Route route{{fromX, fromY}, {toX, toY}, lowestScatter, highestScatter};
     _complete = std::move(complete);
+    float lastLanding = 0;
     for (int index = 1; index <= number; ++index) {
         FlyItem& item = TakeIdleItem();
         item.SetIcon(icon);
         // An icon that waits for its turn already keeps the flight from ending.
         item.State = FlyItem::kFlying;
-        After(kLaunchInterval * static_cast<float>(index), [=, this, &item] {
+        const float launch = kLaunchInterval * static_cast<float>(index);
+        lastLanding = std::max(lastLanding, launch + item.FlightSeconds());
+        After(launch, [=, this, &item] {
             item.SetDefaultPos(DefaultPos);
             item.Fly(route, soundId, [this] { OnLanded(); });
         });
     }
     if (_curList.empty()) OnItemHidden();
+    return lastLanding;
 }
 
-void UIFlyItemController::Fly(const Widget& from, const Widget& to, const std::string& icon, float lowestScatter,
-                              float highestScatter, int number, int soundId, Action complete) {
+float UIFlyItemController::Fly(const Widget& from, const Widget& to, const std::string& icon, float lowestScatter,
+                               float highestScatter, int number, int soundId, Action complete) {
     const Vec2 start = RootToLocal(from.LocalToRoot()), end = RootToLocal(to.LocalToRoot());
-    Fly(start.x, start.y, end.x, end.y, icon, lowestScatter, highestScatter, number, soundId, std::move(complete));
+    return Fly(start.x, start.y, end.x, end.y, icon, lowestScatter, highestScatter, number, soundId,
+               std::move(complete));
 }
 
 FlyItem& UIFlyItemController::TakeIdleItem() {

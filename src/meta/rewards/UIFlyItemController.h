@@ -14,11 +14,12 @@ public:
     static UIFlyItemController& Open();
 
     /// Points are the stage's, and each icon plays `soundId` unless that is `FlyItem::kNoSound`. Icons asked for during
-    /// a flight join it, and their `complete` takes the place of the earlier one.
-    void Fly(float fromX, float fromY, float toX, float toY, const std::string& icon, float lowestScatter,
-             float highestScatter, int number, int soundId, engine::Action complete);
-    void Fly(const engine::Widget& from, const engine::Widget& to, const std::string& icon, float lowestScatter,
-             float highestScatter, int number, int soundId, engine::Action complete);
+    /// a flight join it, and their `complete` takes the place of the earlier one. Answers the seconds until the last of
+    /// these icons lands; `complete` follows once it has faded.
+    float Fly(float fromX, float fromY, float toX, float toY, const std::string& icon, float lowestScatter,
+              float highestScatter, int number, int soundId, engine::Action complete);
+    float Fly(const engine::Widget& from, const engine::Widget& to, const std::string& icon, float lowestScatter,
+              float highestScatter, int number, int soundId, engine::Action complete);
 
     void ClosePanel() override;
 

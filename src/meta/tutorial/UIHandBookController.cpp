@@ -1,6 +1,5 @@
 #include "meta/tutorial/UIHandBookController.h"
 
-#include "battle/state/BattleServices.h"
 #include "config/tuning/GameConfigService.h"
 #include "engine/widgets/ImageView.h"
 #include "meta/tutorial/GuideService.h"
@@ -12,8 +11,6 @@ using namespace Pellory;
 using enum HandBookPage;
 
 namespace {
-
-constexpr const char* kPauseToken = "UIHandBookController";
 
 struct PageTexts {
     HandBookPage Page;
@@ -59,9 +56,7 @@ void UIHandBookController::OpenPanel() {
     const auto page = std::ranges::find(kPages, static_cast<HandBookPage>(openIndex), &PageTexts::Page);
     const bool isKnown = page != std::end(kPages);
     useDataIndex = isKnown ? page - kPages : 0;
-    BaseUi::OpenPanel();
-    BattleServices::Instance().GamePause(true, kPauseToken);
-    OnClose([] { BattleServices::Instance().GamePause(false, kPauseToken); });
+    PausingWindow::OpenPanel();
     if (!isKnown) {
         LogWarning("不允许的界面打开");
         return ClosePanel();

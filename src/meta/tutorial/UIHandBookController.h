@@ -1,11 +1,12 @@
 #pragma once
 
+#include "battle/windows/PausingWindow.h"
 #include "meta/tutorial/HandBookPage.h"
-#include "ui/BaseUi.h"
 
-/// The rules of a battle, a page at a time, with the battle paused. It is opened with a page number and whether a
-/// tutorial is asking: then it shows that page alone; otherwise its button turns the pages to the end.
-class UIHandBookController : public BaseClass::BaseUi {
+/// The rules of a battle, a page at a time, with the battle paused and its towers' labels away. It is opened with a
+/// page number and whether a tutorial is asking: then it shows that page alone; otherwise its button turns the pages to
+/// the end.
+class UIHandBookController : public PausingWindow {
 public:
     void SetValues(const BaseClass::WindowValues& values) override;
     void OpenPanel() override;

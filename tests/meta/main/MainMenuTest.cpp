@@ -64,6 +64,19 @@ TEST_F(MainMenu, CountsUpToAWinsGoldAfterTheCoinsAndNeverPastTheGoldOwned) {
     Settle();
 }
 
+TEST_F(MainMenu, EndsTheCountAsTheLastCoinLands) {
+    Start();
+    StartBattle();
+    GameCheats::DOWin(true);
+    Press("Panel_Victor/Btn_Back");
+    AwaitWindow(UiEnum::Panel_FlyItem);
+    const int before = std::stoi(TextOf("Panel_Main/Btn_Gold"));
+    ASSERT_LT(before, Gold());
+    Await("the coins", [] { return !IsOpen(UiEnum::Panel_FlyItem); });
+    EXPECT_EQ(TextOf("Panel_Main/Btn_Gold"), std::to_string(Gold()));
+    Settle();
+}
+
 TEST_F(MainMenu, FollowsSpendingAndASaveFromElsewhereAtOnce) {
     Start();
     EXPECT_TRUE(IsRed("Panel_Main/Btn_PowerUp", "Hint"));

@@ -1,4 +1,7 @@
 #include "battle/state/BattleServices.h"
+#include "battle/towers/BuildAI.h"
+#include "battle/towers/BuildServices.h"
+#include "battle/towers/Com_BuildMeg.h"
 #include "harness/PlayTest.h"
 #include "meta/tutorial/GuideService.h"
 #include "meta/tutorial/UIGuideController.h"
@@ -96,16 +99,21 @@ TEST_F(Overlays, TheFingerLeavesItsControlWithinReach) {
     EXPECT_TRUE(Game.CanTap(kStart));
 }
 
-TEST_F(Overlays, TheHandbookIsReadInOrderWithTheBattlePaused) {
+TEST_F(Overlays, TheHandbookIsReadInOrderWithTheBattlePausedAndItsLabelsAway) {
     StartBattle();
+    const int tower = Game.State().towers.front().id;
+    const auto labelAlpha = [tower] { return BuildServices::Instance().GetBuildAI(tower)->MyUIBuildMeg->Alpha(); };
     UIServices::Instance().OpenHandBook(0, false);
     Game.Wait(0.5);
     for (const int title : {100028, 100030, 100032, 100231, 100233, 100040, 100042, 100044, 100054}) {
         EXPECT_TRUE(Shows(title)) << title;
         EXPECT_TRUE(BattleServices::Instance().IsPause());
+        EXPECT_EQ(labelAlpha(), 0);
         Game.Tap(kOk);
     }
     EXPECT_FALSE(IsOpen(Panel_HandBook) || BattleServices::Instance().IsPause());
+    Game.Wait(0.5);
+    EXPECT_EQ(labelAlpha(), 1);
 
     UIServices::Instance().OpenHandBook(3, true);
     EXPECT_FALSE(IsOpen(Panel_HandBook) || BattleServices::Instance().IsPause());

@@ -32,8 +32,9 @@ std::string WithIncludes(const fs::path& file, int depth = 0) {
 }
 
 std::string Rasterised(const fs::path& file, float scale) {
+    const std::string source = ReadSvgSource(file);
     try {
-        return Image::FromSvg(ReadFile(file), scale).ToPng();
+        return Image::FromSvg(source, scale).ToPng();
     } catch (const std::exception& error) {
         throw ContentError(file, 0, error.what());
     }

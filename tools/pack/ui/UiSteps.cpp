@@ -101,7 +101,10 @@ void Check(const Job& job, const Sources& sources) {
 void PackUi(Job& job) {
     const Sources sources = FindSources(job);
     for (const auto& [package, files] : sources) {
-        for (const auto& [name, file] : files) job.Add(Packages::ArchiveOf(package), file.filename(), ReadFile(file));
+        for (const auto& [name, file] : files) {
+            std::string bytes = file.extension() == ".svg" ? ReadSvgSource(file) : ReadFile(file);
+            job.Add(Packages::ArchiveOf(package), file.filename(), std::move(bytes));
+        }
     }
     Check(job, sources);
 }
