@@ -50,7 +50,7 @@ void WidgetSystem::StepTransitions(bool paused) {
 
 Canvas& WidgetSystem::OpenCanvas() {
     if (!_canvas) _canvas = std::make_unique<Canvas>();
-    _canvas->Open(Shared<Graphics>().PictureSize());
+    _canvas->Open(Shared<Graphics>().PictureSize(), App().Time.Real);
     return *_canvas;
 }
 

@@ -120,11 +120,39 @@ TEST_F(WidgetDrawing, MakesALargeSoftPictureSmallerYetFillsItsFrame) {
     const std::string soft = R"(<svg width="100" height="100" data-resolution="0.5"/>)";
     const Picture pictures[] = {{"ui://Test/sharp", sharp, true}, {"ui://Test/soft", soft, true}};
     Atlas atlas;
-    atlas.Prepare(1500);
+    atlas.Prepare(1500, 0);
     for (const auto& [picture, made, page] :
          {std::tuple(&pictures[0], 1400, 1402), std::tuple(&pictures[1], 700, 702)}) {
         const Atlas::Region& region = atlas.Of(*picture, 14);
         EXPECT_NEAR(region.Uv.Size().x * region.Page->Size().x, made, 1) << picture->Address;
         EXPECT_EQ(region.Page->Size(), Vec2i(page)) << picture->Address;
+    }
+}
+
+/// A large picture's page goes once it has been out of sight for two seconds and a few drawn frames, however few
+/// frames were drawn in that time, and comes back when the picture is drawn again.
+TEST_F(WidgetDrawing, GivesBackAnUnseenPageAfterATime) {
+    const std::string svg = R"(<svg width="100" height="100"/>)";
+    const Picture picture{"ui://Test/large", svg, true};
+    struct Case {
+        const char* What;
+        std::vector<double> Frames;  ///< The times of the drawn frames after the one that shows the picture.
+        bool IsKept;
+    };
+    const Case cases[] = {
+        {"many frames within two seconds", std::vector<double>(300, 1.5), true},
+        {"a few frames after a long gap", {30, 30, 30}, true},
+        {"two seconds and a few frames", {1, 2.5, 2.6, 2.7}, false},
+        {"frames far apart", {10, 20, 30, 40}, false},
+    };
+    for (const Case& test : cases) {
+        Atlas atlas;
+        atlas.Prepare(1500, 0);
+        atlas.Of(picture, 14);
+        const std::size_t withPicture = atlas.PageCount();
+        for (const double seconds : test.Frames) atlas.Prepare(1500, seconds);
+        EXPECT_EQ(atlas.PageCount(), test.IsKept ? withPicture : withPicture - 1) << test.What;
+        atlas.Of(picture, 14);
+        EXPECT_EQ(atlas.PageCount(), withPicture) << test.What;
     }
 }

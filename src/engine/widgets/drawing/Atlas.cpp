@@ -53,13 +53,15 @@ float ResolutionOf(const Picture& picture) {
 
 }  // namespace
 
-void Atlas::Prepare(int screenWidth) {
+void Atlas::Prepare(int screenWidth, double seconds) {
     constexpr int kWidestForSmallPages = 900;
     constexpr int kMostPages = 3;
     ++_frame;
+    _seconds = seconds;
     GiveBackUnseenPages();
     if (screenWidth == _screenWidth && _pixelCount <= std::int64_t{kMostPages} * _pageSide * _pageSide) return;
     *this = Atlas();
+    _seconds = seconds;
     _screenWidth = screenWidth;
     _pageSide = screenWidth <= kWidestForSmallPages ? 2048 : 4096;
     _white = Add(Image({2, 2}, Image::Pixel(255)), {2, 2});
@@ -71,7 +73,7 @@ const Atlas::Region& Atlas::Of(const Picture& picture, float scale) {
     const float length = std::clamp(std::round(longerSide * scale), 1.0f, largest);
     const PictureKey key(&picture, static_cast<int>(length));
     if (const auto found = _pictures.find(key); found != _pictures.end()) {
-        if (const auto own = _lastDrawn.find(key); own != _lastDrawn.end()) own->second = _frame;
+        if (const auto own = _lastDrawn.find(key); own != _lastDrawn.end()) own->second = {_frame, _seconds};
         return found->second;
     }
 
@@ -88,7 +90,7 @@ const Atlas::Region& Atlas::Of(const Picture& picture, float scale) {
         const Vec2 size = glm::max(glm::round(picture.Size * scale), 1.0f);
         region = Add(Shrunk(Image::Decode(picture.Bytes).Premultiplied(), size), size, &isOnOwnPage);
     }
-    if (isOnOwnPage) _lastDrawn[key] = _frame;
+    if (isOnOwnPage) _lastDrawn[key] = {_frame, _seconds};
     return region;
 }
 
@@ -142,11 +144,15 @@ Texture& Atlas::AddPage(Vec2i size) {
     return *_pages.emplace_back(std::make_unique<Texture>(size, TextureFormat::Rgba8, nullptr));
 }
 
-/// Their pictures are made again if they are drawn again, which costs less than a page kept for nobody.
+/// Their pictures are made again if they are drawn again, which costs less than a page kept for nobody. A page is
+/// kept for a time rather than for a count of frames, as a host that draws only some of its frames would otherwise
+/// keep the loading window's pictures through a whole battle; and for a few drawn frames at least, so that a frame
+/// drawn after a long gap does not give back what the one before it showed.
 void Atlas::GiveBackUnseenPages() {
-    constexpr std::int64_t kFramesKept = 120;
+    constexpr std::int64_t kFramesKept = 3;
+    constexpr double kSecondsKept = 2;
     for (auto own = _lastDrawn.begin(); own != _lastDrawn.end();) {
-        if (_frame - own->second <= kFramesKept) {
+        if (_frame - own->second.Frame <= kFramesKept || _seconds - own->second.Seconds <= kSecondsKept) {
             ++own;
             continue;
         }

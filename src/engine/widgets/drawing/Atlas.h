@@ -38,14 +38,16 @@ public:
     static constexpr float kShiftSteps = 3;
 
     /// Starts afresh when the screen's width has changed, or too much has piled up, and gives back the pages of
-    /// pictures that have not been drawn lately. Call it once before each frame.
-    void Prepare(int screenWidth);
+    /// pictures that have not been drawn lately. Call it once before each frame that is drawn, with the time of that
+    /// frame in seconds.
+    void Prepare(int screenWidth, double seconds);
 
     /// The picture at about `scale` pixels to a unit.
     const Region& Of(const Picture& picture, float scale);
     const Region& Of(const GlyphKey& glyph);
     /// A patch of opaque white.
     const Region& White() const { return _white; }
+    std::size_t PageCount() const { return _pages.size(); }
 
 private:
     struct Shelf {
@@ -55,6 +57,10 @@ private:
     };
 
     using PictureKey = std::pair<const Picture*, int>;  ///< The picture and the length of its longer side.
+    struct Drawn {
+        std::int64_t Frame;
+        double Seconds;
+    };
 
     Region Add(Image image, Vec2 usedSize, bool* isOnOwnPage = nullptr);
     Shelf& ShelfFor(Vec2i size);
@@ -68,9 +74,10 @@ private:
     int _pageSide = 0;
     int _screenWidth = 0;
     std::int64_t _pixelCount = 0;
-    std::int64_t _frame = 0;
+    std::int64_t _frame = 0;  ///< Drawn so far.
+    double _seconds = 0;      ///< The time of the last.
     std::map<PictureKey, Region> _pictures;
-    std::map<PictureKey, std::int64_t> _lastDrawn;  ///< Of the pictures on pages of their own, by frame.
+    std::map<PictureKey, Drawn> _lastDrawn;  ///< Of the pictures on pages of their own.
     std::map<GlyphKey, Region> _glyphs;
     Region _white;
 };

@@ -53,9 +53,9 @@ struct Slices {
 
 }  // namespace
 
-void Canvas::Open(Vec2i pictureSize) {
+void Canvas::Open(Vec2i pictureSize, double seconds) {
     if (std::exchange(_isOpen, true)) return;
-    _atlas.Prepare(pictureSize.x);
+    _atlas.Prepare(pictureSize.x, seconds);
     if (std::exchange(_size, Vec2(pictureSize)) == Vec2(0)) WarmUp();
 }
 

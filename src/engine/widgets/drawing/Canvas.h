@@ -20,8 +20,8 @@ public:
         Batches::Stencil Stencil;
     };
 
-    /// Begins a frame, unless one has begun.
-    void Open(Vec2i pictureSize);
+    /// Begins a frame, unless one has begun, at `seconds` on a clock that runs through pauses.
+    void Open(Vec2i pictureSize, double seconds);
     Vec2 Size() const { return _size; }
     /// Begins a tree of widgets, whose origin is at that pixel.
     void Reset(Vec2 origin, float density);
