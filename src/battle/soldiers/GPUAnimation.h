@@ -8,8 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 
 /// A soldier's part that the vertex shader poses from baked textures. All such parts of a model share their materials;
-/// the time and the colours go into the renderer's property block. The soldier who wears it runs the clock and
-/// shares his pose with all his parts.
+/// the time and the colours go into the renderer's property block. The soldier runs the clock.
 class GPUAnimation : public engine::Component {
 public:
     static constexpr float FrameRate = 30;
@@ -37,10 +36,10 @@ public:
     /// Throws when there is no such clip.
     Clip GetData(std::string_view name) const;
 
-    /// The part's own time, which shows while nobody wears it.
-    void SetAnimationParam(float val) { m_meshRender->Properties.SetFloat(m_vatTimeID, val); }
-    /// The values that pose a worn part, written in every fixed step: `pose` then stands for all of them.
-    static void Pose(engine::SharedPropertyBlock& pose, float time) { pose.SetFloat(m_vatTimeID, time); }
+    void SetAnimationParam(float val) { Pose(*m_meshRender, val); }
+    /// Sets the time on the renderer of a part, which a soldier keeps at hand: posing every part in every step then
+    /// reads nothing of the parts themselves.
+    static void Pose(engine::MeshRenderer& renderer, float time) { renderer.Properties.SetFloat(m_vatTimeID, time); }
     /// On the same object, ready once the part is set up.
     engine::MeshRenderer& Renderer() const { return *m_meshRender; }
     /// The first pose of "Idle".
@@ -60,6 +59,6 @@ private:
     static constexpr engine::PropertyId m_darkColorID = "_DarkColor";
     static constexpr engine::PropertyId m_vatTimeID = "_vatTime";
 
-    /// On the same object, so it lasts as long as this part.
+    /// On the same object, so it lasts as long as this part. Posing goes straight to it, every step, for every part.
     engine::MeshRenderer* m_meshRender = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <boost/container/static_vector.hpp>
+
 #include "battle/paths/BattlePathMeg.h"
 #include "battle/soldiers/GPUAnimation.h"
 #include "battle/soldiers/RoleSkinEntity.h"
@@ -92,11 +94,11 @@ private:
     int shiftNumber = 0;
     engine::Ref<engine::Collider> myCollider;
 
+    /// The renderers of the baked parts in `MySkin`, which every fixed step poses. They are his children while he
+    /// wears them.
+    boost::container::static_vector<engine::MeshRenderer*, 8> _posedParts;
     GPUAnimation::Clip _clip;
     float timerGPU = 0;  ///< Seconds into the clip.
     bool onRunGPUAni = false;
-    /// The time of his baked parts, which every fixed step writes once for all of them: their renderers share it while
-    /// he wears them, so that neither posing nor drawing goes through each part for it. Beside the clock that sets it.
-    engine::SharedPropertyBlock _pose;
     ClipEnd ACGPUOver = nullptr;
 };

@@ -16,10 +16,7 @@ GPUAnimaArmsType ArmsOf(RoleType troop) {
 }
 
 void ReturnPart(const RoleSkinEntity& part) {
-    if (part.IsGpu) {
-        part.MyGpuAnimation->Renderer().SharedProperties = nullptr;
-        part.MyGpuAnimation->SetDefault();
-    }
+    if (part.IsGpu) part.MyGpuAnimation->SetDefault();
     Port<SoldierOutfitter>::Get().PushRoleSkinEntity(part);
 }
 
@@ -31,10 +28,13 @@ void RoleAI::SetModel(const RoleSkin& roleSkin, GroupType groupType) {
 }
 
 void RoleAI::SetModel(SkinType skinType, const std::string& modelID) {
-    if (const RoleSkinEntity* worn = MySkin.Find(skinType)) ReturnPart(*worn);
+    if (const RoleSkinEntity* worn = MySkin.Find(skinType)) {
+        if (worn->IsGpu) _posedParts.erase(std::ranges::find(_posedParts, &worn->MyGpuAnimation->Renderer()));
+        ReturnPart(*worn);
+    }
     const RoleSkinEntity part = Port<SoldierOutfitter>::Get().GetRoleSkinEntity(skinType, *this, modelID, IsUseGpu);
     MySkin[skinType] = part;
-    if (part.IsGpu) part.MyGpuAnimation->Renderer().SharedProperties = &_pose;
+    if (part.IsGpu) _posedParts.push_back(&part.MyGpuAnimation->Renderer());
     part.OBJ->SetParent(&Owner(), false);
     part.OBJ->SetLocalPosition(Vec3(0));
     part.OBJ->SetLocalRotation(kNoRotation);
@@ -80,7 +80,7 @@ void RoleAI::RecycleEquip() {
     onRunGPUAni = false;
     for (const SkinType slot : MySkin.Keys()) ReturnPart(MySkin.at(slot));
     MySkin.clear();
-    _pose = {};  // The parts he wears next start from their own time, as they did with him the first time.
+    _posedParts.clear();
 }
 
 void RoleAI::PlayIdle() {
@@ -132,5 +132,5 @@ void RoleAI::FixedUpdate() {
 }
 
 void RoleAI::ShowPose(float time) {
-    GPUAnimation::Pose(_pose, time);
+    for (MeshRenderer* part : _posedParts) GPUAnimation::Pose(*part, time);
 }

@@ -10,8 +10,7 @@ Vertex QuadCorner(float u, float v) {
     return {.Position = {u - 0.5f, 0.5f - v, 0}, .Normal = -kForward, .Uv = {u, v}};
 }
 
-void Append(Batch& batch, const Material& material, const Mat4& toWorld, const PropertyBlock& properties,
-            const SharedPropertyBlock* shared) {
+void Append(Batch& batch, const Material& material, const Mat4& toWorld, const PropertyBlock& properties) {
     const std::size_t start = batch.Count++ * batch.Stride;
     if (batch.Storage.size() < start + batch.Stride) batch.Storage.resize(2 * (start + batch.Stride));
     Vec4* next = &batch.Storage[start];
@@ -19,12 +18,11 @@ void Append(Batch& batch, const Material& material, const Mat4& toWorld, const P
     *next++ = {x.x, y.x, z.x, origin.x};
     *next++ = {x.y, y.y, z.y, origin.y};
     *next++ = {x.z, y.z, z.z, origin.z};
-    const Vec4* fallback = material.Digested().Instanced.data();
+    const Vec4* shared = material.Digested().Instanced.data();
     for (const Shader::InstancedProperty& property : material.GetShader().Instanced()) {
-        const Vec4* given = shared ? shared->Find(property.Id) : nullptr;
-        if (!given) given = properties.Find(property.Id);
-        *next++ = given ? *given : *fallback;
-        ++fallback;
+        const Vec4* own = properties.Find(property.Id);
+        *next++ = own ? *own : *shared;
+        ++shared;
     }
 }
 
@@ -70,7 +68,7 @@ void DrawList::Finish(const View& view) {
 }
 
 void DrawList::Add(const Mesh& mesh, std::size_t part, const Material& material, const Mat4& toWorld,
-                   const PropertyBlock& properties, const SharedPropertyBlock* shared, bool castsShadows) {
+                   const PropertyBlock& properties, bool castsShadows) {
     const Shader& shader = material.GetShader();
     castsShadows &= !shader.IsTransparent();
     const std::uint64_t key =
@@ -83,7 +81,7 @@ void DrawList::Add(const Mesh& mesh, std::size_t part, const Material& material,
                  0,         std::move(batch.Storage)};
         if (!shader.IsTransparent()) _batches.push_back(&batch);
     }
-    Append(batch, material, toWorld, properties, shared);
+    Append(batch, material, toWorld, properties);
 }
 
 Batch& DrawList::OpaqueBatch(std::uint64_t key) {

@@ -38,12 +38,12 @@ public:
     void Take(const Renderer& renderer, const View& view);
     void Finish(const View& view);
 
-    /// For `Renderer::Submit`. Values in `shared`, where given, come before those in `properties`.
+    /// For `Renderer::Submit`.
     void Add(const Mesh& mesh, std::size_t part, const Material& material, const Mat4& toWorld,
-             const PropertyBlock& properties, const SharedPropertyBlock* shared, bool castsShadows);
+             const PropertyBlock& properties, bool castsShadows);
     /// A square of side 1 around the origin of the xy plane, with uv (0, 0) at its top left.
     void AddQuad(const Material& material, const Mat4& toWorld, const PropertyBlock& properties) {
-        Add(_quad, 0, material, toWorld, properties, nullptr, true);
+        Add(_quad, 0, material, toWorld, properties, true);
     }
 
     /// In drawing order: the opaque ones, then the transparent ones.

@@ -69,8 +69,7 @@ void Material::Redigest() const {
     });
 
     _digest.BatchKey = Scramble(0, _shader->InstanceId());
-    for (std::size_t index = 0; index < Count(); ++index) {
-        const Entry entry = At(index);
+    for (const Entry& entry : Entries()) {
         if (std::ranges::count(instanced, entry.Id, &Shader::InstancedProperty::Id)) continue;
         std::uint64_t key = Scramble(0, entry.Id.Hash());
         for (int axis = 0; axis < 4; ++axis) key = Scramble(key, std::bit_cast<std::uint32_t>(entry.Value[axis]));

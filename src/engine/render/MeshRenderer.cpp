@@ -20,7 +20,7 @@ void MeshRenderer::Submit(DrawList& list, const View&) const {
     const std::size_t parts = std::min(Mesh->Parts().size(), materials.size());
     const Mat4& toWorld = Owner().LocalToWorld();
     for (std::size_t part = 0; part < parts; ++part) {
-        list.Add(*Mesh, part, *materials[part], toWorld, Properties, SharedProperties, CastsShadows);
+        list.Add(*Mesh, part, *materials[part], toWorld, Properties, CastsShadows);
     }
 }
 

@@ -15,7 +15,7 @@ public:
     void Read(const Json& values, Archive& archive) override;
     void Submit(DrawList& list, const View& view) const override;
 
-    using Renderer::Mesh;
+    std::shared_ptr<engine::Mesh> Mesh;
 };
 
 }  // namespace engine

@@ -43,8 +43,7 @@ public:
 
     void SetVector(PropertyId id, Vec4 value) {
         const std::size_t index = IndexOf(id);
-        _ids.at(index) = id;
-        _values[index] = value;
+        _entries.at(index) = {id, value};
         if (index == _count) ++_count;
         _hasChanged = true;
     }
@@ -56,7 +55,7 @@ public:
 
     const Vec4* Find(PropertyId id) const {
         const std::size_t index = IndexOf(id);
-        return index < _count ? &_values[index] : nullptr;
+        return index < _count ? &_entries[index].Value : nullptr;
     }
     Vec4 GetVector(PropertyId id) const {
         const Vec4* value = Find(id);
@@ -69,35 +68,24 @@ public:
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
     bool IsKeywordEnabled(PropertyId keyword) const { return GetFloat(keyword) != 0; }
 
-    /// In the order in which they were first set.
-    std::size_t Count() const { return _count; }
-    Entry At(std::size_t index) const { return {_ids.at(index), _values[index]}; }
-
-private:
-    std::size_t IndexOf(PropertyId id) const {
-        std::size_t index = 0;
-        while (index < _count && _ids[index] != id) ++index;
-        return index;
-    }
-
-    static_assert(Capacity < 256);
-    // A renderer's block is read by the draw list for every renderer in every frame. The names lie together ahead of
-    // the values, and the whole block is small and packed, so that a look-up reads one or two cache lines.
-    std::uint8_t _count = 0;
+    std::span<const Entry> Entries() const { return {_entries.data(), _count}; }
 
 protected:
     mutable bool _hasChanged = true;
 
 private:
-    std::array<PropertyId, Capacity> _ids{};
-    std::array<Vec4, Capacity> _values{};
+    std::size_t IndexOf(PropertyId id) const {
+        std::size_t index = 0;
+        while (index < _count && _entries[index].Id != id) ++index;
+        return index;
+    }
+
+    std::size_t _count = 0;
+    std::array<Entry, Capacity> _entries{};
 };
 
 /// What one renderer shows differently from its material. Only the shader's `instanced` properties are taken from it.
 using PropertyBlock = PropertyValues<6>;
-/// A value or two that several renderers show alike, such as the pose of a body whose parts are drawn apart. It is
-/// small so that it can lie among the fields of its owner that change it.
-using SharedPropertyBlock = PropertyValues<2>;
 
 /// The values and keywords that every shader sees where its material does not set them.
 using GlobalProperties = PropertyValues<32>;

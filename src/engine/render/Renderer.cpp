@@ -19,12 +19,11 @@ std::shared_ptr<Material> ReadMaterial(const Json& value, Archive& archive) {
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
-      CastsShadows(other.CastsShadows),
       SortingLayer(other.SortingLayer),
-      Mesh(other.Mesh),
-      _materials(other._materials),
+      SortingOrder(other.SortingOrder),
+      CastsShadows(other.CastsShadows),
       Properties(other.Properties),
-      SortingOrder(other.SortingOrder) {
+      _materials(other._materials) {
     for (std::size_t index = 0; index < _materials.size(); ++index) {
         if (other._ownedMaterials >> index & 1) OwnMaterial(index);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,11 +12,10 @@
 namespace engine {
 
 class DrawList;
-class Mesh;
 struct View;
 
 /// Transparent things are drawn layer by layer, and within a layer by their sorting order.
-enum class SortingLayer : std::uint8_t { Line, Default, Effect };
+enum class SortingLayer { Line, Default, Effect };
 
 /// A component that puts something on the screen.
 class Renderer : public Component {
@@ -44,32 +42,15 @@ public:
     /// Adds what this renderer shows now.
     virtual void Submit(DrawList& list, const View& view) const = 0;
 
-    // The draw list reads every renderer in every frame, so what it reads comes first, where it shares the cache lines
-    // of the component's own fields, and what it rarely reads comes after the shader values.
-
-    /// Fits in the room that the component leaves at its end.
-    bool CastsShadows = true;
     engine::SortingLayer SortingLayer = engine::SortingLayer::Default;
-
-protected:
-    /// What a mesh renderer draws. It lies here and not in the derived class, which would put it behind all of this.
-    std::shared_ptr<engine::Mesh> Mesh;
-
-public:
-    /// Values shared with other renderers, such as the pose of a body whose parts are drawn apart: they come before
-    /// this renderer's own. It must outlive the link, which a copy does not take.
-    const SharedPropertyBlock* SharedProperties = nullptr;
-
-private:
-    Materials _materials;
-
-public:
+    int SortingOrder = 0;
+    bool CastsShadows = true;
     /// Written in place: `renderer.Properties.SetColor("_Color", color)`.
     PropertyBlock Properties;
-    int SortingOrder = 0;
     std::size_t RunningIndex = 0;
 
 private:
+    Materials _materials;
     unsigned _ownedMaterials = 0;  ///< A bit for each.
 };
 

@@ -42,22 +42,6 @@ TEST_F(Batching, OwnMaterialsShareACallUntilTheyDifferInMoreThanInstancedValues)
     EXPECT_FALSE(shared->IsKeywordEnabled("GLOBAL_COLOR_DARK"));
 }
 
-TEST_F(Batching, SharedValuesComeBeforeARenderersOwnAndACopyDoesNotShare) {
-    const auto mesh = Plate(1);
-    const auto material = MaterialOf("lit");
-    SharedPropertyBlock pose;
-    MeshRenderer& linked = Place(mesh, material);
-    linked.Properties.SetColor("_Color", {0.5f});
-    linked.SharedProperties = &pose;
-    MeshRenderer& bare = Place(mesh, material);
-    bare.SharedProperties = &pose;
-    GameObject::Instantiate(linked.Owner());
-    EXPECT_THAT(RedsOf(*Batches().at(0)), ElementsAre(0.5f, 1, 0.5f));
-
-    pose.SetColor("_Color", {0.25f});
-    EXPECT_THAT(RedsOf(*Batches().at(0)), ElementsAre(0.25f, 0.25f, 0.5f));
-}
-
 TEST_F(Batching, LeavesOutWhatIsOffDestroyedOrInTheWindows) {
     const auto mesh = Plate(1);
     const auto material = MaterialOf("lit");
