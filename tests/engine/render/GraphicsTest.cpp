@@ -35,6 +35,23 @@ protected:
         return Picture.At(point.x, Picture.Size.y - point.y);
     }
 
+    /// Draws `texture` over the whole overlay, each of its two pixels stretched over half the picture.
+    void ShowStretched(std::shared_ptr<Texture> texture) {
+        const auto sprite = std::make_shared<Sprite>(std::move(texture));
+        sprite->PixelsPerUnit = 1;
+        GameObject& picture = GameObject::Create("Picture");
+        picture.AddComponent<SpriteRenderer>().SetSprite(sprite);
+        picture.SetPosition({100, 100, 0});
+        picture.SetLocalScale({100, 200, 1});
+        Shared<Graphics>().DrawingOverlay.Add(
+            [&picture] { Shared<Graphics>().DrawObject(picture, glm::ortho(0.f, 200.f, 0.f, 200.f)); });
+    }
+
+    /// Within the rounding of the driver.
+    static bool Near(Image::Pixel pixel, Image::Pixel expected) {
+        return glm::all(glm::lessThanEqual(glm::abs(Vec4(pixel) - Vec4(expected)), Vec4(4)));
+    }
+
     Image Picture;
 };
 
@@ -131,30 +148,19 @@ TEST_F(Drawing, TheFingersTrailShowsOverTheWindowsWithoutACamera) {
 }
 
 TEST_F(Drawing, ATextureShowsWhatWasWrittenBeforeAndAfterItReachedTheCard) {
-    // Two pixels side by side, each stretched over half the picture.
     const auto texture = std::make_shared<Texture>(Vec2i(2, 1), TextureFormat::Rgba8, nullptr);
-    const auto sprite = std::make_shared<Sprite>(texture);
-    sprite->PixelsPerUnit = 1;
-    GameObject& picture = GameObject::Create("Picture");
-    picture.AddComponent<SpriteRenderer>().SetSprite(sprite);
-    picture.SetPosition({100, 100, 0});
-    picture.SetLocalScale({100, 200, 1});
-    Shared<Graphics>().DrawingOverlay.Add(
-        [&] { Shared<Graphics>().DrawObject(picture, glm::ortho(0.f, 200.f, 0.f, 200.f)); });
+    ShowStretched(texture);
     const Image::Pixel red(255, 0, 0, 255), green(0, 255, 0, 255), black(0, 0, 0, 255);
-    const auto near = [](Image::Pixel pixel, Image::Pixel expected) {
-        return glm::all(glm::lessThanEqual(glm::abs(Vec4(pixel) - Vec4(expected)), Vec4(4)));
-    };
 
     texture->Write({0, 0}, {1, 1}, &red);
     DrawFrame();
-    EXPECT_PRED2(near, Picture.At(50, 100), red);
-    EXPECT_PRED2(near, Picture.At(150, 100), black) << "what was never written is clear";
+    EXPECT_PRED2(Near, Picture.At(50, 100), red);
+    EXPECT_PRED2(Near, Picture.At(150, 100), black) << "what was never written is clear";
 
     texture->Write({1, 0}, {1, 1}, &green);
     DrawFrame();
-    EXPECT_PRED2(near, Picture.At(50, 100), red);
-    EXPECT_PRED2(near, Picture.At(150, 100), green);
+    EXPECT_PRED2(Near, Picture.At(50, 100), red);
+    EXPECT_PRED2(Near, Picture.At(150, 100), green);
 }
 
 TEST_F(Drawing, APictureFileIsDecodedWhenFirstDrawnAndPremultiplied) {
@@ -162,27 +168,17 @@ TEST_F(Drawing, APictureFileIsDecodedWhenFirstDrawnAndPremultiplied) {
     file.Pixels = {{255, 0, 0, 255}, {0, 255, 0, 128}};
     const auto texture = Texture::FromFile(file.ToPng());
     EXPECT_EQ(texture->Size(), Vec2i(2, 1)) << "the size comes from the file's header";
-    const auto sprite = std::make_shared<Sprite>(texture);
-    sprite->PixelsPerUnit = 1;
-    GameObject& picture = GameObject::Create("Picture");
-    picture.AddComponent<SpriteRenderer>().SetSprite(sprite);
-    picture.SetPosition({100, 100, 0});
-    picture.SetLocalScale({100, 200, 1});
-    Shared<Graphics>().DrawingOverlay.Add(
-        [&] { Shared<Graphics>().DrawObject(picture, glm::ortho(0.f, 200.f, 0.f, 200.f)); });
-    const auto near = [](Image::Pixel pixel, Image::Pixel expected) {
-        return glm::all(glm::lessThanEqual(glm::abs(Vec4(pixel) - Vec4(expected)), Vec4(4)));
-    };
+    ShowStretched(texture);
 
     DrawFrame();
-    EXPECT_PRED2(near, Picture.At(50, 100), Image::Pixel(255, 0, 0, 255));
-    EXPECT_PRED2(near, Picture.At(150, 100), Image::Pixel(0, 128, 0, 255)) << "half green over black";
+    EXPECT_PRED2(Near, Picture.At(50, 100), Image::Pixel(255, 0, 0, 255));
+    EXPECT_PRED2(Near, Picture.At(150, 100), Image::Pixel(0, 128, 0, 255)) << "half green over black";
 
     const Image::Pixel blue(0, 0, 255, 255);
     texture->Write({0, 0}, {1, 1}, &blue);
     DrawFrame();
-    EXPECT_PRED2(near, Picture.At(50, 100), blue);
-    EXPECT_PRED2(near, Picture.At(150, 100), Image::Pixel(0, 128, 0, 255));
+    EXPECT_PRED2(Near, Picture.At(50, 100), blue);
+    EXPECT_PRED2(Near, Picture.At(150, 100), Image::Pixel(0, 128, 0, 255));
 }
 
 TEST_F(Drawing, EveryShippedEffectAndLineLoadsAndDraws) {
