@@ -63,6 +63,12 @@ const std::string& Archive::Read(const std::string& file) const {
     return *bytes;
 }
 
+std::function<std::string()> Archive::Rereader(const std::string& file) const {
+    if (_source.empty()) return [bytes = Read(file)] { return bytes; };
+    if (!_files.Find(file)) ThrowDamaged(file, "there is no such file");
+    return [source = _source, file] { return ReadArchiveFile(source, file); };
+}
+
 std::string Archive::KeyOf(std::string_view file) {
     return std::string(file.substr(0, file.rfind('.')));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +35,9 @@ public:
     bool Has(const std::string& file) const { return _files.contains(file); }
     /// The file's bytes; throws a `FatalError` when there is no such file.
     const std::string& Read(const std::string& file) const;
+    /// Reads the file once more whenever called, even after the archive is gone: it unpacks the file afresh from the
+    /// zip file, and holds a copy of it only for an archive that came from none.
+    std::function<std::string()> Rereader(const std::string& file) const;
 
     /// The asset of a file of this archive, or of another one when named "archive:file".
     /// Throws a `FatalError` that names archive and file when it is missing, damaged or of another class.

@@ -134,6 +134,7 @@ void Graphics::Draw() {
     SetFlatState();
     DrawingOverlay();
     UndoMasking();
+    GiveBackUndrawnTextures();
 }
 
 void Graphics::OpenDevice() {
@@ -152,6 +153,34 @@ void Graphics::OpenDevice() {
 
 void Graphics::Prepare(std::shared_ptr<Material> material) {
     if (App().Host.CanDraw()) _unprepared.push_back(std::move(material));
+}
+
+void Graphics::GiveBackWhenUndrawn(std::weak_ptr<const Texture> texture) {
+    if (App().Host.CanDraw()) _givenBackWhenUndrawn.push_back({std::move(texture), _drawnFrames, App().Time.Real});
+}
+
+/// A texture is kept for a time rather than for a count of frames, as a host that draws only some of its frames would
+/// otherwise give back what a battle still shows; and for a few drawn frames at least, so that a frame drawn after a
+/// long gap does not give back what the one before it showed.
+void Graphics::GiveBackUndrawnTextures() {
+    constexpr std::int64_t kFramesKept = 3;
+    constexpr double kSecondsKept = 2;
+    ++_drawnFrames;
+    const double now = App().Time.Real;
+    for (auto last = _givenBackWhenUndrawn.begin(); last != _givenBackWhenUndrawn.end();) {
+        const std::shared_ptr<const Texture> texture = last->Watched.lock();
+        if (!texture) {
+            last = _givenBackWhenUndrawn.erase(last);
+            continue;
+        }
+        if (texture->TakeWasBound()) {
+            last->Frame = _drawnFrames;
+            last->Seconds = now;
+        } else if (_drawnFrames - last->Frame > kFramesKept && now - last->Seconds > kSecondsKept) {
+            texture->GiveBack();
+        }
+        ++last;
+    }
 }
 
 /// Drivers finish compiling when they first draw, so each material is drawn once in every pass, at no size. Its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class Camera;
 class DrawList;
 class GameObject;
 class Material;
+class Texture;
 
 /// Draws each frame into a picture of its own, which the host then shows: shadows, the main camera's scene, the panels
 /// placed in the world, the overlay. Reached through `Shared<Graphics>()`.
@@ -28,6 +30,9 @@ public:
     void Draw();
     /// Has the driver get ready for a material in the next frame, so that its first real use causes no hitch.
     void Prepare(std::shared_ptr<Material> material);
+    /// Has the driver free the pixels of a texture that can read its file again (`Texture::GiveBack`) once it has not
+    /// been drawn for a while. It reads them again when next drawn.
+    void GiveBackWhenUndrawn(std::weak_ptr<const Texture> texture);
 
     /// For a handler of `DrawingOverlay`: draws an object and all below it over the picture, with the scissor and
     /// stencil as they are. It leaves the blending as the handler found it, but another program, geometry and textures
@@ -63,12 +68,20 @@ private:
     void OpenDevice();
     void WarmUp();
     void DrawScene(const Camera& camera);
+    void GiveBackUndrawnTextures();
 
     std::unique_ptr<DrawList> _scene;
     std::unique_ptr<DrawList> _overlay;
     std::unique_ptr<Device> _device;
     std::vector<std::shared_ptr<Material>> _unprepared;
     int _shadowDrawCalls = 0;
+    struct LastDrawn {
+        std::weak_ptr<const Texture> Watched;
+        std::int64_t Frame = 0;
+        double Seconds = 0;
+    };
+    std::vector<LastDrawn> _givenBackWhenUndrawn;
+    std::int64_t _drawnFrames = 0;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/render/RenderAssets.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/core/Json.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,10 +24,15 @@ std::shared_ptr<Object> LoadMaterial(Archive& archive, const std::string& file) 
 }
 
 std::shared_ptr<Object> LoadTexture(Archive& archive, const std::string& file) {
-    // Baked animations are read texel by texel, so they need neither filtering nor smaller levels.
-    const TextureFilter filter = file.starts_with("baked/") ? TextureFilter::Nearest : TextureFilter::Mipmaps;
-    const TextureSampling sampling{filter, file.ends_with(".tiled.png")};
-    return Texture::FromFile(archive.Read(file), sampling);
+    // Baked animations are read texel by texel, so they need neither filtering nor smaller levels. A level shows a few
+    // of them, and which ones changes from battle to battle, so the driver gives back those that go undrawn: made
+    // again, they cost no more than at their first use.
+    if (file.starts_with("baked/")) {
+        auto texture = Texture::FromFile(archive.Read(file), {TextureFilter::Nearest}, archive.Rereader(file));
+        Shared<Graphics>().GiveBackWhenUndrawn(texture);
+        return texture;
+    }
+    return Texture::FromFile(archive.Read(file), {TextureFilter::Mipmaps, file.ends_with(".tiled.png")});
 }
 
 std::shared_ptr<Object> LoadSprite(Archive& archive, const std::string& file) {

@@ -58,13 +58,17 @@ void SetSampling(const TextureSampling& sampling) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromFile(std::string file, TextureSampling sampling) {
+std::shared_ptr<Texture> Texture::FromFile(std::string file, TextureSampling sampling,
+                                           std::function<std::string()> fileAgain) {
     const std::optional<Vec2i> size = PngSize(file);
     if (!size || size->x <= 0 || size->y <= 0) {
         return std::make_shared<Texture>(Image::Decode(file).Premultiplied(), sampling);
     }
     auto texture = std::make_shared<Texture>(*size, TextureFormat::Rgba8, nullptr, sampling);
-    if (texture->_keepsPixels) texture->_file = std::move(file);
+    if (texture->_keepsPixels) {
+        texture->_file = std::move(file);
+        texture->_fileAgain = std::move(fileAgain);
+    }
     return texture;
 }
 
@@ -86,6 +90,7 @@ void Texture::Write(Vec2i corner, Vec2i size, const void* pixels) {
         Fail("Pixels were written outside their texture");
     }
     if (!_keepsPixels) return;
+    _fileAgain = nullptr;  // The file no longer holds all of its pixels.
     const auto* bytes = static_cast<const std::byte*>(pixels);
     const std::size_t count = StorageOf(_format).PixelBytes * size.x * size.y;
     _patches.push_back({corner, size, std::vector<std::byte>(bytes, bytes + count)});
@@ -93,6 +98,8 @@ void Texture::Write(Vec2i corner, Vec2i size, const void* pixels) {
 
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
+    _wasBound = true;
+    if (!_name && _fileAgain && _file.empty()) _file = _fileAgain();
     const bool isFilled = !_name && Create();
     glBindTexture(GL_TEXTURE_2D, _name);
     if (_patches.empty() && !isFilled) return;
@@ -105,6 +112,12 @@ void Texture::Bind(int unit) const {
     }
     if (_sampling.Filter == TextureFilter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     std::vector<Patch>().swap(_patches);
+}
+
+bool Texture::GiveBack() const {
+    if (!_name || !_fileAgain) return false;
+    _name = {};
+    return true;
 }
 
 /// Starts with the file's pixels, or all zero, as the pixels that were never written are.

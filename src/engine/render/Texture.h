@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Gl.h"
@@ -27,8 +29,10 @@ public:
     /// Takes the pixels as they are; a picture with transparency should be `Premultiplied`.
     explicit Texture(const Image& image, TextureSampling sampling = {});
     /// A PNG file, premultiplied. It is decoded only when first bound, so a texture that is never drawn keeps no more
-    /// than its file. Throws when the bytes are no picture.
-    static std::shared_ptr<Texture> FromFile(std::string file, TextureSampling sampling = {});
+    /// than its file. Given `fileAgain`, which reads the same file once more, it can also give its pixels back
+    /// (`GiveBack`). Throws when the bytes are no picture.
+    static std::shared_ptr<Texture> FromFile(std::string file, TextureSampling sampling = {},
+                                             std::function<std::string()> fileAgain = {});
     /// Copies tightly packed rows; all zero when `pixels` is null.
     Texture(Vec2i size, TextureFormat format, const void* pixels, TextureSampling sampling = {});
 
@@ -38,6 +42,11 @@ public:
     /// Replaces a rectangle by tightly packed rows.
     void Write(Vec2i corner, Vec2i size, const void* pixels);
     void Bind(int unit = 0) const;
+    /// Whether it has been bound since it was last asked.
+    bool TakeWasBound() const { return std::exchange(_wasBound, false); }
+    /// Has the driver free the pixels of a texture that can read its file again, and was never written since, which
+    /// it then does when next bound. Returns whether it gave anything back.
+    bool GiveBack() const;
 
 private:
     /// Pixels written since the last upload.
@@ -56,6 +65,8 @@ private:
     TextureSampling _sampling;
     bool _keepsPixels;
     mutable std::string _file;  ///< Waiting to be decoded.
+    std::function<std::string()> _fileAgain;
+    mutable bool _wasBound = false;
     mutable std::vector<Patch> _patches;
     mutable gl::Name _name;
 };

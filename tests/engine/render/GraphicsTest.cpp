@@ -35,8 +35,9 @@ protected:
         return Picture.At(point.x, Picture.Size.y - point.y);
     }
 
-    /// Draws `texture` over the whole overlay, each of its two pixels stretched over half the picture.
-    void ShowStretched(std::shared_ptr<Texture> texture) {
+    /// Draws `texture` over the whole overlay, each of its two pixels stretched over half the picture, for as long as
+    /// the object returned is active.
+    GameObject& ShowStretched(std::shared_ptr<Texture> texture) {
         const auto sprite = std::make_shared<Sprite>(std::move(texture));
         sprite->PixelsPerUnit = 1;
         GameObject& picture = GameObject::Create("Picture");
@@ -45,6 +46,7 @@ protected:
         picture.SetLocalScale({100, 200, 1});
         Shared<Graphics>().DrawingOverlay.Add(
             [&picture] { Shared<Graphics>().DrawObject(picture, glm::ortho(0.f, 200.f, 0.f, 200.f)); });
+        return picture;
     }
 
     /// Within the rounding of the driver.
@@ -179,6 +181,46 @@ TEST_F(Drawing, APictureFileIsDecodedWhenFirstDrawnAndPremultiplied) {
     DrawFrame();
     EXPECT_PRED2(Near, Picture.At(50, 100), blue);
     EXPECT_PRED2(Near, Picture.At(150, 100), Image::Pixel(0, 128, 0, 255));
+}
+
+/// A texture that can read its file again gives its pixels back once it has not been drawn for two seconds and a few
+/// drawn frames, however few frames were drawn in that time, and reads the file when it is drawn again. One that was
+/// written to since it left its file keeps its pixels.
+TEST_F(Drawing, ATextureGivesBackItsPixelsWhenUndrawnAndReadsItsFileAgain) {
+    Image file({2, 1});
+    file.Pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}};
+    const Image::Pixel blue(0, 0, 255, 255);
+    struct Case {
+        const char* What;
+        std::vector<int> Steps;  ///< Each runs so many frames and draws the last.
+        bool IsWritten;
+        bool IsGivenBack;
+    };
+    const Case cases[] = {
+        {"drawn frames within two seconds", std::vector<int>(100, 1), false, false},
+        {"one drawn frame after a long gap", {600}, false, false},
+        {"two seconds and a few drawn frames", {60, 60, 6, 6}, false, true},
+        {"written to", {60, 60, 6, 6}, true, false},
+    };
+    for (const Case& test : cases) {
+        Restart();
+        int reads = 0;
+        const auto texture = Texture::FromFile(file.ToPng(), {TextureFilter::Nearest}, [&] {
+            ++reads;
+            return file.ToPng();
+        });
+        Shared<Graphics>().GiveBackWhenUndrawn(texture);
+        GameObject& picture = ShowStretched(texture);
+        DrawFrame();
+        if (test.IsWritten) texture->Write({0, 0}, {1, 1}, &blue);
+        picture.SetActive(false);
+        for (const int frames : test.Steps) Host.Step(frames);
+        picture.SetActive(true);
+        DrawFrame();
+        EXPECT_EQ(reads, test.IsGivenBack ? 1 : 0) << test.What;
+        EXPECT_PRED2(Near, Picture.At(50, 100), test.IsWritten ? blue : file.Pixels[0]) << test.What;
+        EXPECT_PRED2(Near, Picture.At(150, 100), file.Pixels[1]) << test.What;
+    }
 }
 
 TEST_F(Drawing, EveryShippedEffectAndLineLoadsAndDraws) {

@@ -97,6 +97,27 @@ TEST_F(WidgetDrawing, ServesLabelsInTheWorldAndTheStageWithOneCall) {
     EXPECT_EQ(Shared<Graphics>().DrawCalls(), 1);
 }
 
+/// Glyphs lie in the channels of the page four deep, so the next glyphs are written over the first ones' place in
+/// the page: the first ones must still show as they did.
+TEST_F(WidgetDrawing, KeepsAGlyphAsItWasWhenOthersShareItsPlaceOnThePage) {
+    Container& panel = Show(R"(<component>
+        <text name="First" text="Ag" fontSize="40" color="#FF0000" size="750,100"/>
+        <text name="More" fontSize="40" color="#FF0000" pos="0,100" size="750,100"/>
+    </component>)");
+    const auto first = [&] {
+        Host.Step();
+        Image band({375, 50});
+        const Image picture = Shared<Graphics>().Capture();
+        std::copy_n(picture.Pixels.begin(), band.Pixels.size(), band.Pixels.begin());
+        return band;
+    };
+    const Image alone = first();
+    ASSERT_NE(std::ranges::count(alone.Pixels, Image::Pixel(0, 0, 0, 255)), std::ssize(alone.Pixels)) << "no ink";
+    panel.Get<Label>("More").SetText("BCDEFhijklmnopqrstuvwxyz0123456789");
+    EXPECT_TRUE(first().Pixels == alone.Pixels);
+    EXPECT_EQ(Shared<Graphics>().DrawCalls(), 1);
+}
+
 TEST_F(WidgetDrawing, MakesALargeSoftPictureSmallerYetFillsItsFrame) {
     Host.Options.Size = {1500, 3000};
     for (const std::string resolution : {"1", "0.5"}) {

@@ -64,6 +64,9 @@ void Atlas::Prepare(int screenWidth, double seconds) {
     _seconds = seconds;
     _screenWidth = screenWidth;
     _pageSide = screenWidth <= kWidestForSmallPages ? 2048 : 4096;
+    // Glyphs take a quarter of the room that they would in colour, so every window's pictures and glyphs fit in
+    // seven eighths of a page, with some 300 rows to spare.
+    _sharedRows = _pageSide * 7 / 8;
     _white = Add(Image({2, 2}, Image::Pixel(255)), {2, 2});
 }
 
@@ -102,8 +105,56 @@ const Atlas::Region& Atlas::Of(const GlyphKey& glyph) {
     if (bitmap.Coverage.empty()) return region;
     Image image(bitmap.Size);
     std::ranges::transform(bitmap.Coverage, image.Pixels.begin(), [](std::uint8_t ink) { return Image::Pixel(ink); });
-    region = Add(std::move(image), bitmap.Size);
+    region = AddInk(WithRim(image));
     region.Pixels = {bitmap.Corner, bitmap.Corner + bitmap.Size};
+    return region;
+}
+
+/// In the channel of a suitable shelf that has the most room left.
+Atlas::Region Atlas::AddInk(const Image& piece) {
+    constexpr int kHeightStep = 8;
+    constexpr int kWidthStep = 256;
+    const int height = (piece.Size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
+    InkShelf* shelf = nullptr;
+    int channel = 0;
+    for (InkShelf& candidate : _inkShelves) {
+        if (candidate.Height < height || candidate.Height > height * 3 / 2) continue;
+        const auto roomiest = std::ranges::min_element(candidate.Free);
+        if (*roomiest + piece.Size.x > _pageSide) continue;
+        shelf = &candidate;
+        channel = static_cast<int>(roomiest - candidate.Free.begin());
+        break;
+    }
+    if (!shelf) {
+        const int top = TakeRows(height);
+        shelf = &_inkShelves.emplace_back(InkShelf{_sharedPage, top, height, {}, Image({0, height})});
+    }
+
+    const int left = shelf->Free[channel];
+    const int right = left + piece.Size.x;
+    shelf->Free[channel] = right;
+    if (right > shelf->Pixels.Size.x) {
+        Image wider({std::min((right + kWidthStep - 1) / kWidthStep * kWidthStep, _pageSide), shelf->Height});
+        for (int y = 0; y < shelf->Height; ++y) {
+            std::copy_n(&shelf->Pixels.At(0, y), shelf->Pixels.Size.x, &wider.At(0, y));
+        }
+        shelf->Pixels = std::move(wider);
+    }
+    Image written(piece.Size);
+    for (int y = 0; y < piece.Size.y; ++y) {
+        for (int x = 0; x < piece.Size.x; ++x) {
+            Image::Pixel& pixel = shelf->Pixels.At(left + x, y);
+            pixel[channel] = piece.At(x, y).r;
+            written.At(x, y) = pixel;
+        }
+    }
+    shelf->Page->Write({left, shelf->Top}, written.Size, written.Pixels.data());
+
+    Region region{shelf->Page};
+    const Vec2 corner = Vec2(left, shelf->Top) + 1.0f;
+    const Vec2 pageSize = shelf->Page->Size();
+    region.Uv = {corner / pageSize, (corner + Vec2(piece.Size - 2)) / pageSize};
+    region.Ink[channel] = 255;
     return region;
 }
 
@@ -131,12 +182,17 @@ Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
         const bool suits = shelf.Height >= height && shelf.Height <= height * 3 / 2;
         if (suits && shelf.Free.x + size.x <= _pageSide) return shelf;
     }
-    if (!_sharedPage || _usedHeight + height > _pageSide) {
-        _sharedPage = &AddPage(Vec2i(_pageSide));
+    const int top = TakeRows(height);
+    return _shelves.emplace_back(Shelf{_sharedPage, {0, top}, height});
+}
+
+int Atlas::TakeRows(int height) {
+    if (!_sharedPage || _usedHeight + height > _sharedRows) {
+        _sharedPage = &AddPage({_pageSide, _sharedRows});
         _usedHeight = 0;
     }
     _usedHeight += height;
-    return _shelves.emplace_back(Shelf{_sharedPage, {0, _usedHeight - height}, height});
+    return _usedHeight - height;
 }
 
 Texture& Atlas::AddPage(Vec2i size) {

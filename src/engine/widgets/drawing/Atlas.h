@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include <glm/gtc/type_precision.hpp>
 
 #include "engine/render/Texture.h"
 #include "engine/widgets/Geometry.h"
@@ -14,7 +17,8 @@ class Face;
 struct Picture;
 
 /// The pixels of pictures and glyphs, made at the size they are shown at when first asked for. Both share pages, so
-/// that a whole screen is usually drawn from one texture. A large picture has a page of its own, which is given back
+/// that a whole screen is usually drawn from one texture. A glyph is only ink, so it takes one channel of the page,
+/// and four glyphs lie where one picture's pixels would. A large picture has a page of its own, which is given back
 /// when the picture has not been drawn for a while, and made again when it is.
 class Atlas {
 public:
@@ -22,6 +26,9 @@ public:
         const Texture* Page = nullptr;  ///< Null for a glyph without ink.
         Rect Uv;
         Rect Pixels;  ///< Of a glyph, seen from its pen.
+        /// For a glyph, picks the channel of the page that holds its ink; all zero for a picture, whose channels are
+        /// its colours.
+        glm::u8vec4 Ink{0};
     };
 
     /// Sizes are in quarters of a pixel, the shift to the right in thirds.
@@ -55,6 +62,15 @@ private:
         Vec2i Free;  ///< Where its next piece goes.
         int Height;
     };
+    /// Glyphs side by side in each channel of the rows that it takes.
+    struct InkShelf {
+        Texture* Page;
+        int Top;
+        int Height;
+        std::array<int, 4> Free{};  ///< Where the next glyph goes in each channel.
+        /// What the page holds in these rows, as far as the furthest glyph: writing one channel writes all four.
+        Image Pixels;
+    };
 
     using PictureKey = std::pair<const Picture*, int>;  ///< The picture and the length of its longer side.
     struct Drawn {
@@ -64,14 +80,19 @@ private:
 
     Region Add(Image image, Vec2 usedSize, bool* isOnOwnPage = nullptr);
     Shelf& ShelfFor(Vec2i size);
+    Region AddInk(const Image& piece);
+    /// Rows of the shared page, which it opens anew when it is full.
+    int TakeRows(int height);
     Texture& AddPage(Vec2i size);
     void GiveBackUnseenPages();
 
     std::vector<std::unique_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
+    std::vector<InkShelf> _inkShelves;
     Texture* _sharedPage = nullptr;
     int _usedHeight = 0;  ///< Of the shared page.
     int _pageSide = 0;
+    int _sharedRows = 0;  ///< Of a shared page, which is `_pageSide` wide.
     int _screenWidth = 0;
     std::int64_t _pixelCount = 0;
     std::int64_t _frame = 0;  ///< Drawn so far.

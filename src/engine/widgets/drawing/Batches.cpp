@@ -14,15 +14,18 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aGrey;
+layout(location = 4) in vec4 aInk;
 uniform vec2 PictureSize;
 out vec2 vPosition;
 out vec3 vUvGrey;
 out vec4 vColor;
+flat out vec4 vInk;
 
 void main() {
     vPosition = aPosition;
     vUvGrey = vec3(aUv, aGrey);
     vColor = aColor;
+    vInk = aInk;
     gl_Position = vec4((aPosition / PictureSize - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
 })";
 
@@ -33,12 +36,14 @@ uniform vec3 MaskShape;  // radii, side
 in vec2 vPosition;
 in vec3 vUvGrey;
 in vec4 vColor;
+flat in vec4 vInk;
 out vec4 fragment;
 
 void main() {
     vec4 color = vColor;
 #if TEXTURED
-    color *= texture(Page, vUvGrey.xy);
+    vec4 texel = texture(Page, vUvGrey.xy);
+    color *= mix(texel, vec4(dot(texel, vInk)), dot(vInk, vec4(1.0)));
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), vUvGrey.z);
 #endif
 #if MASKED
@@ -64,7 +69,8 @@ struct Batches::Device {
                           {{2, offsetof(Vertex, Position)},
                            {2, offsetof(Vertex, Uv)},
                            {4, offsetof(Vertex, Color), true},
-                           {1, offsetof(Vertex, Grey)}}};
+                           {1, offsetof(Vertex, Grey)},
+                           {4, offsetof(Vertex, Ink), true}}};
 };
 
 Batches::Batches() : _device(std::make_unique<Device>()) {}

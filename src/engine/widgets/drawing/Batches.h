@@ -21,6 +21,7 @@ public:
         Vec2 Uv;
         glm::u8vec4 Color;  ///< Premultiplied.
         float Grey;
+        glm::u8vec4 Ink{0};  ///< The channel of the texture that holds a glyph's ink; all zero for colours.
     };
 
     /// Where drawing shows.

@@ -246,7 +246,9 @@ void Canvas::AddGlyph(const Affine& grid, const TextLayout& text, const TextLayo
     const Vec3i steps = glm::round(
         Vec3(size * Atlas::kSizeSteps, outline * Now.Density * Atlas::kSizeSteps, (x - pen.x) * Atlas::kShiftSteps));
     const Atlas::Region& region = _atlas.Of({glyph.From, glyph.Index, steps.x, steps.y, steps.z});
-    AddQuad(grid, {pen + region.Pixels.Min, pen + region.Pixels.Max}, region.Page, region.Uv, Brush(color));
+    Vertex brush = Brush(color);
+    brush.Ink = region.Ink;
+    AddQuad(grid, {pen + region.Pixels.Min, pen + region.Pixels.Max}, region.Page, region.Uv, brush);
 }
 
 void Canvas::DrawObject(const GameObject& object, const Affine& fromWorld) {
