@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/core/Application.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -45,16 +46,17 @@ void PhysicsWorld::Step() {
 float PhysicsWorld::PlaceBodies() {
     _bodies.clear();
     float widest = 0;
-    for (Collider* collider : Capsules) {
-        auto& capsule = static_cast<CapsuleCollider&>(*collider);
-        if (!capsule.IsTrigger || capsule.Radius <= 0) continue;
+    const auto ownerOf = [](const Collider& collider) { return &collider.Owner(); };
+    VisitAhead<sizeof(CapsuleCollider)>(Capsules, ownerOf, [&](Collider& collider) {
+        auto& capsule = static_cast<CapsuleCollider&>(collider);
+        if (!capsule.IsTrigger || capsule.Radius <= 0) return;
         const Mat4& toWorld = capsule.Owner().LocalToWorld();
         const Vec3 halfAxis = Vec3(toWorld[1]) * std::max(capsule.Height / 2 - capsule.Radius, 0.0f);
         const float radius = capsule.Radius * std::sqrt(std::max(SqrLength(toWorld[0]), SqrLength(toWorld[2])));
         const float reach = radius + std::max(std::abs(halfAxis.x), std::abs(halfAxis.z));
         _bodies.push_back({&capsule, toWorld * Vec4(capsule.Center, 1), halfAxis, radius, reach});
         widest = std::max(widest, reach);
-    }
+    });
     return widest;
 }
 

@@ -11,8 +11,10 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShadowMap.h"
@@ -107,9 +109,10 @@ const DrawList& Graphics::BuildDrawList() {
     const View view = camera ? camera->CurrentView() : View();
     const int hiddenLayer = NameToLayer("UI");
     _scene->Begin();
-    for (const Renderer* renderer : Shared<RunningSet<Renderer>>()) {
-        if (renderer->Owner().Layer() != hiddenLayer) _scene->Take(*renderer, view);
-    }
+    const auto ownerOf = [](const Renderer& renderer) { return &renderer.Owner(); };
+    VisitAhead<sizeof(MeshRenderer)>(Shared<RunningSet<Renderer>>(), ownerOf, [&](const Renderer& renderer) {
+        if (renderer.Owner().Layer() != hiddenLayer) _scene->Take(renderer, view);
+    });
     _scene->Finish(view);
     return *_scene;
 }

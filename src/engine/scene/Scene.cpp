@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -54,9 +55,10 @@ void Scene::StartNewComponents() {
 
 /// The lists change only between their walks: components join when they start and leave at the end of a frame.
 void Scene::Run(std::vector<Component*>& components, Hook hook) {
-    for (Component* component : components) {
-        if (component->_isRunning) Guarded([&] { (component->*hook)(); });
-    }
+    constexpr std::size_t kBytesRead = 128;  // Most of what a soldier's updates read of him.
+    VisitAhead<kBytesRead>(components, nullptr, [&](Component& component) {
+        if (component._isRunning) Guarded([&] { (component.*hook)(); });
+    });
 }
 
 void Scene::ForEachAwake(const std::function<void(Component&)>& call) {
