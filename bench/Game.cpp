@@ -151,11 +151,17 @@ void StartUp(benchmark::State& state) {
 BENCHMARK(StartUp)->Name("start-up")->ArgName("render")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// Every frame of a battle on the fullest level from the tap on the start button, its first included, while the player
-/// sends soldiers twice a second. The slowest frame is compared with the median.
+/// sends soldiers twice a second. The slowest frame is compared with the median. `after` battles are played first,
+/// each followed by five seconds on the main screen, as a player's next battle may meet what the last one left.
 void BattleFrames(benchmark::State& state) {
     constexpr int kFrames = 1200;
+    constexpr int kFramesOfEarlierBattles = 600, kFramesOnTheMainScreen = 300;
     PlayedGame game(state.range(0) != 0, static_cast<int>(state.range(1)));
     game.AwaitMainScreen();
+    for (int battle = 0; battle < state.range(2); ++battle) {
+        game.PlayOneBattle(kFramesOfEarlierBattles);
+        game.Game.Step(kFramesOnTheMainScreen);
+    }
     for (auto _ : state) {
         std::vector<double> frames;
         int drawCalls = 0;
@@ -183,10 +189,11 @@ void BattleFrames(benchmark::State& state) {
 }
 BENCHMARK(BattleFrames)
     ->Name("battle-frames")
-    ->ArgNames({"render", "width"})
-    ->Args({0, 750})
-    ->Args({1, 750})
-    ->Args({1, 450})
+    ->ArgNames({"render", "width", "after"})
+    ->Args({0, 750, 0})
+    ->Args({1, 750, 0})
+    ->Args({1, 750, 2})
+    ->Args({1, 450, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -159,30 +159,38 @@ void Graphics::Prepare(std::shared_ptr<Material> material) {
 }
 
 void Graphics::GiveBackWhenUndrawn(std::weak_ptr<const Texture> texture) {
-    if (App().Host.CanDraw()) _givenBackWhenUndrawn.push_back({std::move(texture), _drawnFrames, App().Time.Real});
+    if (App().Host.CanDraw()) _givenBackWhenUndrawn.push_back({std::move(texture), _watchedFrames, _watchedSeconds});
 }
 
-/// A texture is kept for a time rather than for a count of frames, as a host that draws only some of its frames would
-/// otherwise give back what a battle still shows; and for a few drawn frames at least, so that a frame drawn after a
-/// long gap does not give back what the one before it showed.
+/// A texture goes once others of those watched have been drawn without it for a while: the clothes that the last
+/// battles showed are given back during the next, but those of the player's own soldiers stay while he is on the main
+/// screen, where no soldier is drawn, and so do not hitch the first frame of his next battle. The while is a time
+/// rather than a count of frames, as a host that draws only some of its frames would otherwise give back what a battle
+/// still shows; and a few drawn frames at least, so that a frame drawn after a long gap does not give back what the one
+/// before it showed.
 void Graphics::GiveBackUndrawnTextures() {
     constexpr std::int64_t kFramesKept = 3;
     constexpr double kSecondsKept = 2;
-    ++_drawnFrames;
     const double now = App().Time.Real;
-    for (auto last = _givenBackWhenUndrawn.begin(); last != _givenBackWhenUndrawn.end();) {
-        const std::shared_ptr<const Texture> texture = last->Watched.lock();
-        if (!texture) {
-            last = _givenBackWhenUndrawn.erase(last);
-            continue;
+    const double sinceLastFrame = _lastFrameSeconds ? now - *_lastFrameSeconds : 0;
+    _lastFrameSeconds = now;
+
+    std::erase_if(_givenBackWhenUndrawn, [](const LastDrawn& last) { return last.Watched.expired(); });
+    bool isAnyDrawn = false;
+    for (LastDrawn& last : _givenBackWhenUndrawn) {
+        last.IsDrawn = last.Watched.lock()->TakeWasBound();
+        isAnyDrawn |= last.IsDrawn;
+    }
+    if (!isAnyDrawn) return;
+    ++_watchedFrames;
+    _watchedSeconds += sinceLastFrame;
+    for (LastDrawn& last : _givenBackWhenUndrawn) {
+        if (last.IsDrawn) {
+            last.Frame = _watchedFrames;
+            last.Seconds = _watchedSeconds;
+        } else if (_watchedFrames - last.Frame > kFramesKept && _watchedSeconds - last.Seconds > kSecondsKept) {
+            last.Watched.lock()->GiveBack();
         }
-        if (texture->TakeWasBound()) {
-            last->Frame = _drawnFrames;
-            last->Seconds = now;
-        } else if (_drawnFrames - last->Frame > kFramesKept && now - last->Seconds > kSecondsKept) {
-            texture->GiveBack();
-        }
-        ++last;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -30,8 +31,8 @@ public:
     void Draw();
     /// Has the driver get ready for a material in the next frame, so that its first real use causes no hitch.
     void Prepare(std::shared_ptr<Material> material);
-    /// Has the driver free the pixels of a texture that can read its file again (`Texture::GiveBack`) once it has not
-    /// been drawn for a while. It reads them again when next drawn.
+    /// Has the driver free the pixels of a texture that can read its file again (`Texture::GiveBack`) once others so
+    /// watched have been drawn without it for a while. It reads them again when next drawn.
     void GiveBackWhenUndrawn(std::weak_ptr<const Texture> texture);
 
     /// For a handler of `DrawingOverlay`: draws an object and all below it over the picture, with the scissor and
@@ -75,13 +76,17 @@ private:
     std::unique_ptr<Device> _device;
     std::vector<std::shared_ptr<Material>> _unprepared;
     int _shadowDrawCalls = 0;
+    /// Of a texture that is given back when undrawn, on the clock that runs while some of those are drawn.
     struct LastDrawn {
         std::weak_ptr<const Texture> Watched;
         std::int64_t Frame = 0;
         double Seconds = 0;
+        bool IsDrawn = false;  ///< In this frame.
     };
     std::vector<LastDrawn> _givenBackWhenUndrawn;
-    std::int64_t _drawnFrames = 0;
+    std::int64_t _watchedFrames = 0;
+    double _watchedSeconds = 0;
+    std::optional<double> _lastFrameSeconds;  ///< On the real clock.
 };
 
 }  // namespace engine

@@ -186,30 +186,38 @@ TEST_F(Drawing, APictureFileIsDecodedWhenFirstDrawnAndPremultiplied) {
 /// A texture that can read its file again gives its pixels back once it has not been drawn for two seconds and a few
 /// drawn frames, however few frames were drawn in that time, and reads the file when it is drawn again. One that was
 /// written to since it left its file keeps its pixels.
-TEST_F(Drawing, ATextureGivesBackItsPixelsWhenUndrawnAndReadsItsFileAgain) {
+TEST_F(Drawing, ATextureGivesBackItsPixelsWhenOthersAreDrawnWithoutItAndReadsItsFileAgain) {
     Image file({2, 1});
     file.Pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}};
     const Image::Pixel blue(0, 0, 255, 255);
     struct Case {
         const char* What;
         std::vector<int> Steps;  ///< Each runs so many frames and draws the last.
+        bool IsAnotherDrawn;     ///< Another texture that is given back when undrawn, meanwhile.
         bool IsWritten;
         bool IsGivenBack;
     };
     const Case cases[] = {
-        {"drawn frames within two seconds", std::vector<int>(100, 1), false, false},
-        {"one drawn frame after a long gap", {600}, false, false},
-        {"two seconds and a few drawn frames", {60, 60, 6, 6}, false, true},
-        {"written to", {60, 60, 6, 6}, true, false},
+        {"drawn frames within two seconds", std::vector<int>(100, 1), true, false, false},
+        {"one drawn frame after a long gap", {600}, true, false, false},
+        {"two seconds and a few drawn frames", {60, 60, 6, 6}, true, false, true},
+        {"nothing of its kind drawn meanwhile", {60, 60, 6, 6}, false, false, false},
+        {"written to", {60, 60, 6, 6}, true, true, false},
     };
-    for (const Case& test : cases) {
-        Restart();
-        int reads = 0;
-        const auto texture = Texture::FromFile(file.ToPng(), {TextureFilter::Nearest}, [&] {
-            ++reads;
+    const auto watched = [&file](int* reads) {
+        auto texture = Texture::FromFile(file.ToPng(), {TextureFilter::Nearest}, [&file, reads] {
+            ++*reads;
             return file.ToPng();
         });
         Shared<Graphics>().GiveBackWhenUndrawn(texture);
+        return texture;
+    };
+    for (const Case& test : cases) {
+        Restart();
+        int reads = 0, otherReads = 0;
+        GameObject& other = ShowStretched(watched(&otherReads));
+        other.SetActive(test.IsAnotherDrawn);
+        const auto texture = watched(&reads);
         GameObject& picture = ShowStretched(texture);
         DrawFrame();
         if (test.IsWritten) texture->Write({0, 0}, {1, 1}, &blue);
@@ -218,6 +226,7 @@ TEST_F(Drawing, ATextureGivesBackItsPixelsWhenUndrawnAndReadsItsFileAgain) {
         picture.SetActive(true);
         DrawFrame();
         EXPECT_EQ(reads, test.IsGivenBack ? 1 : 0) << test.What;
+        EXPECT_EQ(otherReads, 0) << test.What;
         EXPECT_PRED2(Near, Picture.At(50, 100), test.IsWritten ? blue : file.Pixels[0]) << test.What;
         EXPECT_PRED2(Near, Picture.At(150, 100), file.Pixels[1]) << test.What;
     }
