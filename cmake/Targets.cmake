@@ -46,10 +46,19 @@ function(marchline_tool target folder)
     endif()
 endfunction()
 
+# The tests of folders named in MARCHLINE_LONG_TESTS, longest first, start before the rest and in that order: a fresh
+# build has no times of earlier runs for CTest to order them by, and the longest would otherwise start last and keep
+# the rest waiting.
 function(marchline_tests folder)
     marchline_executable(${folder}_tests tests/${folder} ${ARGN} test_support GTest::gmock_main)
+    list(LENGTH MARCHLINE_LONG_TESTS long)
+    list(FIND MARCHLINE_LONG_TESTS ${folder} place)
+    set(cost 1)
+    if(place GREATER_EQUAL 0)
+        math(EXPR cost "100 * (${long} - ${place})")
+    endif()
     if(TARGET ${folder}_tests)
         gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-            PROPERTIES TIMEOUT 600)
+            PROPERTIES TIMEOUT 600 COST ${cost})
     endif()
 endfunction()

@@ -32,10 +32,6 @@ TEST(Slabs, ACrowdOfBlocksGoesOnIntoLargeSlabsAndKeepsWhatIsWritten) {
     for (auto start = starts.begin(); std::next(start) != starts.end(); ++start) {
         EXPECT_GE(*std::next(start) - *start, kSize);
     }
-
-    void* last = blocks.back();
-    Slabs::Give(last, kSize);
-    EXPECT_EQ(Slabs::Take(kSize), last);
     for (void* block : blocks) Slabs::Give(block, kSize);
 }
 

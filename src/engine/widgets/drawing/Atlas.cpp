@@ -135,7 +135,7 @@ Atlas::Region Atlas::AddInk(const Image& piece) {
     shelf->Free[channel] = right;
     if (right > shelf->Pixels.Size.x) {
         Image wider({std::min((right + kWidthStep - 1) / kWidthStep * kWidthStep, _pageSide), shelf->Height});
-        for (int y = 0; y < shelf->Height; ++y) {
+        for (int y = 0; y < shelf->Height && shelf->Pixels.Size.x > 0; ++y) {
             std::copy_n(&shelf->Pixels.At(0, y), shelf->Pixels.Size.x, &wider.At(0, y));
         }
         shelf->Pixels = std::move(wider);
