@@ -24,8 +24,8 @@ constexpr std::size_t kGrain = 16;  ///< Sizes are rounded up to this, which als
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kSlabSize = 256 * 1024;
 /// A size that has filled so many slabs goes on in large ones, each one of the processor's large pages: a crowd of
-/// thousands spreads over more small pages than the processor keeps the addresses of, and finding them again costs it
-/// more than the walks themselves. A game of ordinary size never gets there, and so never rounds memory up to one.
+/// thousands spreads over more small pages than the processor keeps the addresses of, and it then spends part of each
+/// walk finding them again. A game of ordinary size never gets there, and so never rounds memory up to a large page.
 constexpr std::size_t kSmallSlabs = 4;
 constexpr std::size_t kLargeSlabSize = 2 << 20;
 
