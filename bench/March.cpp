@@ -11,6 +11,7 @@
 #include "config/tables/ConfigService.h"
 #include "data/PlayerDataServices.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Crowds.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RunningSet.h"
@@ -99,6 +100,7 @@ void March(benchmark::State& state) {
     }
     state.counters["soldiers"] = RoleServices::Instance().CountOnField();
     state.counters["renderers"] = static_cast<double>(Shared<RunningSet<Renderer>>().size());
+    state.counters["crowd"] = static_cast<double>(Shared<Crowds>().size());
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations > 0) state.SkipWithError("A frame in which soldiers only march has allocated");
 }

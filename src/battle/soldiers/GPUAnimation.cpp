@@ -24,6 +24,7 @@ void GPUAnimation::Init() {
 void GPUAnimation::Setup() {
     if (!m_meshRender) {
         m_meshRender = &Owner().GetComponent<MeshRenderer>();
+        m_meshRender->SetCrowded(true);
         const GPUAnimaGlobalConfig& baked = Config->GlobalParam;
         for (const auto& material : m_meshRender->SharedMaterials()) {
             material->SetFloat("_posMax", baked.PositionMax);
@@ -37,6 +38,7 @@ void GPUAnimation::Setup() {
 
 void GPUAnimation::SetShadow() {
     m_meshRender->CastsShadows = Port<SoldierOutfitter>::Get().GetOpenShadow();
+    m_meshRender->Regroup();
 }
 
 const GPUAnimaClipInfoConfig* GPUAnimation::GetClipInfos(std::string_view name) const {

@@ -14,6 +14,7 @@
 #include "engine/core/Prefetch.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Crowds.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTarget.h"
@@ -43,11 +44,6 @@ Pass PassOf(const View& view) {
 void Clear(Color color) {
     glClearColor(color.R, color.G, color.B, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
-bool IsWithin(const GameObject* object, const GameObject& root) {
-    while (object && object != &root) object = object->Parent();
-    return object != nullptr;
 }
 
 void SetFlatState() {
@@ -113,6 +109,7 @@ const DrawList& Graphics::BuildDrawList() {
     VisitAhead<sizeof(MeshRenderer)>(Shared<RunningSet<Renderer>>(), ownerOf, [&](const Renderer& renderer) {
         if (renderer.Owner().Layer() != hiddenLayer) _scene->Take(renderer, view);
     });
+    Shared<Crowds>().Submit(*_scene, hiddenLayer);
     _scene->Finish(view);
     return *_scene;
 }
@@ -249,8 +246,9 @@ void Graphics::DrawObject(const GameObject& root, const Mat4& worldToClip, float
     const View view{worldToClip};
     _overlay->Begin();
     for (const Renderer* renderer : Shared<RunningSet<Renderer>>()) {
-        if (IsWithin(&renderer->Owner(), root)) _overlay->Take(*renderer, view);
+        if (renderer->Owner().IsWithin(root)) _overlay->Take(*renderer, view);
     }
+    Shared<Crowds>().SubmitWithin(*_overlay, root);
     _overlay->Finish(view);
     if (_overlay->Batches().empty()) return;
 

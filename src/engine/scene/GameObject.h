@@ -42,6 +42,12 @@ public:
 
     GameObject* Parent() const { return static_cast<GameObject*>(_above); }
     void SetParent(GameObject* parent, bool keepWorldPlacement = true);
+    /// Whether this is `root` or lies anywhere below it.
+    bool IsWithin(const GameObject& root) const {
+        const GameObject* object = this;
+        while (object && object != &root) object = object->Parent();
+        return object != nullptr;
+    }
     int ChildCount() const { return static_cast<int>(_below.size()); }
     GameObject& Child(int index) const { return *static_cast<GameObject*>(_below.at(index)); }
     /// A copy of the list, safe to walk while it changes.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -49,6 +50,9 @@ public:
         return _toWorld;
     }
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
+    /// Asks the processor for what `LocalToWorld` reads first, which is all it reads of a part at its parent's origin,
+    /// and for an object's layer behind it: for a walk that will come to this transform a few steps on.
+    void PrefetchPlacement() const { Prefetch<kPlacementBytes>(&_below); }
     Vec3 InverseTransformPoint(Vec3 world) const;
 
 protected:
@@ -69,6 +73,8 @@ private:
     Vec3 _scale{1};
 
 protected:
+    static constexpr std::size_t kPlacementBytes = 48;  ///< From the children on, to an object's layer.
+
     std::vector<Transform*> _below;
     Transform* _above = nullptr;
 

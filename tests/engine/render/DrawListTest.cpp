@@ -100,4 +100,53 @@ TEST_F(Batching, BatchesOfAGoneCrowdAreDroppedAndNewOnesFoundAgain) {
     for (const Batch* batch : Batches()) EXPECT_EQ(batch->Count, batch->Mesh == stays.get() ? 2 : 1);
 }
 
+/// Members come and go in any order, and the list of a crowd keeps only those that run, in their places.
+TEST_F(Batching, ARendererOfACrowdIsDrawnOnceWhileItRunsAndAsItIsNow) {
+    const auto mesh = Plate(1);
+    const auto material = MaterialOf("lit");
+    std::vector<MeshRenderer*> renderers;
+    for (const float red : {0.1f, 0.2f, 0.3f, 0.4f}) {
+        MeshRenderer& renderer = Place(mesh, material);
+        renderer.Properties.SetColor("_Color", {red});
+        renderer.SetCrowded(red != 0.1f);
+        renderers.push_back(&renderer);
+    }
+    ASSERT_EQ(Batches().size(), 1);
+    EXPECT_THAT(RedsOf(*Batches()[0]), ElementsAre(0.1f, 0.2f, 0.3f, 0.4f));
+
+    renderers[1]->SetEnabled(false);         // The last member takes its place,
+    renderers[3]->Owner().SetActive(false);  // and then leaves it in turn.
+    renderers[2]->Properties.SetColor("_Color", {0.35f});
+    renderers[2]->Owner().SetPosition({5, 0, 0});
+    ASSERT_EQ(Batches().size(), 1);
+    EXPECT_THAT(RedsOf(*Batches()[0]), ElementsAre(0.1f, 0.35f));
+    EXPECT_EQ(Batches()[0]->Instances()[Batches()[0]->Stride].w, 5);  // The first row ends with x.
+
+    renderers[1]->SetEnabled(true);
+    renderers[3]->Owner().SetLayer(NameToLayer("UI"));
+    renderers[3]->Owner().SetActive(true);
+    renderers[2]->SetCrowded(false);
+    EXPECT_THAT(RedsOf(*Batches()[0]), ElementsAre(0.1f, 0.35f, 0.2f));
+
+    renderers[1]->CastsShadows = false;
+    renderers[1]->Regroup();
+    EXPECT_EQ(Batches().size(), 2);
+    renderers[1]->Owner().Destroy();
+    Host.Step();
+    EXPECT_EQ(Batches().size(), 1);
+}
+
+TEST_F(Batching, ATransparentRendererOfACrowdKeepsItsPlaceInTheSortingOrder) {
+    const auto mesh = Plate(1);
+    const auto material = MaterialOf("sprite");
+    for (const int order : {1, 0}) {
+        MeshRenderer& renderer = Place(mesh, material);
+        renderer.SortingOrder = order;
+        renderer.Properties.SetColor("_Color", {order / 2.f});
+        renderer.SetCrowded(order == 1);
+    }
+    ASSERT_EQ(Batches().size(), 1);
+    EXPECT_THAT(RedsOf(*Batches()[0]), ElementsAre(0, 0.5f));
+}
+
 }  // namespace
