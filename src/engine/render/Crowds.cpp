@@ -60,6 +60,11 @@ void Crowds::SubmitIf(DrawList& list, Shows shows) const {
             coming.Owner->PrefetchPlacement();
             Prefetch<kFirstValuesBytes>(coming.Values);
         }
+        // Half as far, the object whose matrix a part at its origin has: the soldier, whom his parts share.
+        if (index + kAhead / 2 < _members.size()) {
+            if (const GameObject* above = _members[index + kAhead / 2].Owner->Parent())
+                Prefetch<sizeof(Transform)>(above);
+        }
         const Member& member = _members[index];
         if (!shows(*member.Owner)) continue;
         const Group& group = *member.Draws;
