@@ -45,6 +45,7 @@ void PhysicsWorld::Step() {
 /// Answers the widest reach of any body.
 float PhysicsWorld::PlaceBodies() {
     _bodies.clear();
+    _shapes.clear();
     float widest = 0;
     const auto ownerOf = [](const Collider& collider) { return &collider.Owner(); };
     VisitAhead<sizeof(CapsuleCollider)>(Capsules, ownerOf, [&](Collider& collider) {
@@ -54,7 +55,8 @@ float PhysicsWorld::PlaceBodies() {
         const Vec3 halfAxis = Vec3(toWorld[1]) * std::max(capsule.Height / 2 - capsule.Radius, 0.0f);
         const float radius = capsule.Radius * std::sqrt(std::max(SqrLength(toWorld[0]), SqrLength(toWorld[2])));
         const float reach = radius + std::max(std::abs(halfAxis.x), std::abs(halfAxis.z));
-        _bodies.push_back({&capsule, toWorld * Vec4(capsule.Center, 1), halfAxis, radius, reach});
+        _bodies.push_back({.Center = toWorld * Vec4(capsule.Center, 1), .Reach = reach});
+        _shapes.push_back({&capsule, halfAxis, radius});
         widest = std::max(widest, reach);
     });
     return widest;
@@ -77,7 +79,7 @@ void PhysicsWorld::FindContacts(float widestReach) {
         const Vec2i corner = glm::floor(place - 0.5f);
         for (const Vec2i cell : {corner, corner + Vec2i(0, 1), corner + Vec2i(1, 0), corner + 1}) {
             for (int other = bucketOf(cell); other != kNoBody; other = _bodies[other].NextInBucket) {
-                if (_bodies[other].Cell == cell) TestPair(body, _bodies[other]);
+                if (_bodies[other].Cell == cell) TestPair(index, other);
             }
         }
         body.Cell = glm::floor(place);
@@ -85,14 +87,16 @@ void PhysicsWorld::FindContacts(float widestReach) {
     }
 }
 
-void PhysicsWorld::TestPair(const Body& first, const Body& second) {
-    const Vec3 apart = second.Center - first.Center;
-    if (std::max(std::abs(apart.x), std::abs(apart.z)) > first.Reach + second.Reach) return;
-    const float touch = first.Radius + second.Radius;
-    if (SqrGap(first.HalfAxis, second.HalfAxis, apart) > touch * touch) return;
+void PhysicsWorld::TestPair(int first, int second) {
+    const Vec3 apart = _bodies[second].Center - _bodies[first].Center;
+    if (std::max(std::abs(apart.x), std::abs(apart.z)) > _bodies[first].Reach + _bodies[second].Reach) return;
+    const Shape& one = _shapes[first];
+    const Shape& other = _shapes[second];
+    const float touch = one.Radius + other.Radius;
+    if (SqrGap(one.HalfAxis, other.HalfAxis, apart) > touch * touch) return;
 
-    CapsuleCollider* older = first.Trigger;
-    CapsuleCollider* younger = second.Trigger;
+    CapsuleCollider* older = one.Trigger;
+    CapsuleCollider* younger = other.Trigger;
     if (older->InstanceId() > younger->InstanceId()) std::swap(older, younger);
     const auto pair =
         static_cast<std::uint64_t>(older->InstanceId()) << 32 | static_cast<unsigned>(younger->InstanceId());

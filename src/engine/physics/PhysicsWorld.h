@@ -20,15 +20,19 @@ public:
     RunningSet<Collider> Others;
 
 private:
-    /// A trigger where it stands in this step.
+    /// A trigger where it stands in this step, as far as the grid compares it: packed close, as the grid reads its
+    /// neighbours in no order.
     struct Body {
-        CapsuleCollider* Trigger;
         Vec3 Center;
-        Vec3 HalfAxis;  ///< From the centre to the middle of one cap.
-        float Radius;
         float Reach;  ///< How far it extends from its centre over the ground.
         Vec2i Cell;
         int NextInBucket;
+    };
+    /// The rest of the body at the same index, for a pair that comes close.
+    struct Shape {
+        CapsuleCollider* Trigger;
+        Vec3 HalfAxis;  ///< From the centre to the middle of one cap.
+        float Radius;
     };
 
     struct Contact {
@@ -40,10 +44,11 @@ private:
     void Step();
     float PlaceBodies();
     void FindContacts(float widestReach);
-    void TestPair(const Body& first, const Body& second);
+    void TestPair(int first, int second);
     void ReportNewContacts();
 
     std::vector<Body> _bodies;
+    std::vector<Shape> _shapes;
     std::vector<int> _buckets;
     std::vector<Contact> _contacts;
     std::vector<std::uint64_t> _touching;  ///< The pairs of the last step, sorted.
