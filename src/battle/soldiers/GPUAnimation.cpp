@@ -37,7 +37,9 @@ void GPUAnimation::Setup() {
 }
 
 void GPUAnimation::SetShadow() {
-    m_meshRender->CastsShadows = Port<SoldierOutfitter>::Get().GetOpenShadow();
+    const bool castsShadows = Port<SoldierOutfitter>::Get().GetOpenShadow();
+    if (castsShadows == m_meshRender->CastsShadows) return;
+    m_meshRender->CastsShadows = castsShadows;
     m_meshRender->Regroup();
 }
 
