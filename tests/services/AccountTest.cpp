@@ -95,6 +95,19 @@ TEST_F(Account, APaidAnswerWithoutUsableIdsConsumesNothingAndKeepsTheBuyerWaitin
     EXPECT_THAT(Results, IsEmpty());
 }
 
+TEST_F(Account, AFailureReachesOnlyThePaymentThatItNames) {
+    Pay(10004);
+    Paid("A", 10004);
+    Pay(10005);
+    Tell("PayResult", Answer(Order("B", 10004, 0)));
+    Tell("PayResult", Answer(Order("A", 10005, 0)));
+    EXPECT_THAT(Results, IsEmpty());
+
+    Tell("PayResult", Answer(Order("C", 10005, 0)));
+    Consumed("A", 10004);
+    EXPECT_THAT(Results, ElementsAre(false, true));
+}
+
 TEST_F(Account, AnOrderWhoseBuyerWasToldOfAFailureIsStillDelivered) {
     Pay(10004);
     Paid("A", 10004);

@@ -78,6 +78,25 @@ TEST_F(ServerTwin, LogsInAndSpeaksForThatUserWithoutLoggingASecret) {
     }
 }
 
+TEST_F(ServerTwin, ALoginThatNamesNoSessionFailsAndKeepsTheOneBefore) {
+    Serve("/api/User/Login", {{"tokenid", "the-token"}, {"userid", 42}});
+    Twin::_userLogin("the-mark", "3", "", "");
+    Await(&BraskenMobileServicesManger::UserLoginResponsesEvent);
+
+    for (const Json& data :
+         {Json("session"), Json::object(), Json{{"tokenid", "other"}}, Json{{"tokenid", {"other"}}, {"userid", 7}},
+          Json{{"tokenid", "other"}, {"userid", nullptr}}, Json{{"tokenid", ""}, {"userid", ""}}}) {
+        Serve("/api/User/Login", data);
+        Twin::_userLogin("the-mark", "3", "", "");
+        EXPECT_EQ(Await(&BraskenMobileServicesManger::UserLoginResponsesEvent), Json({{"code", 2}, {"data", "其他"}}))
+            << data;
+    }
+    Serve("/api/User/Heartbeat", "beat");
+    Twin::_userHeartbeat();
+    Await(&BraskenMobileServicesManger::UserHeartbeatResponsesEvent);
+    EXPECT_THAT(Server.Requests().back().Body, StartsWith(R"({"userid":"42","token":"the-token",)"));
+}
+
 TEST_F(ServerTwin, DeciphersTheGamesAnswers) {
     Serve("/api/Config/Sync", "hYZOoCpREU4FvNxn1UFDSQ==");
     Twin::_configSync("11", 10);

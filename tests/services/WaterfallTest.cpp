@@ -82,6 +82,26 @@ TEST_F(Waterfall, ANewRequestEndsAnOldWait) {
     EXPECT_EQ(GivenUp, 1);
 }
 
+TEST_F(Waterfall, TheEndOfAnAdvertReachesOnlyTheRequestThatShowedIt) {
+    PelloryAd::AdGroupController& waterfall = PelloryAd::AdGroupController::Instance();
+    Tell("onFullScreenLoaded");
+    Request("Screen");
+    Tell("onRewardedVideoCompleted");
+    waterfall.OnUnitClosed("1", true);
+    EXPECT_THAT(Results, IsEmpty());
+    Tell("onFullScreenDismissed");
+    EXPECT_THAT(Results, ElementsAre(true));
+
+    Request("GetItem");
+    Tell("onInterstitialDismissed");
+    waterfall.OnUnitClosed("2", true);
+    EXPECT_THAT(Results, ElementsAre(true));
+    waterfall.OnUnitClosed("", false);
+    EXPECT_THAT(Results, ElementsAre(true, false));
+    Host.Run(16);
+    EXPECT_EQ(GivenUp, 0);
+}
+
 TEST_F(Waterfall, GivesUpAnUnknownSceneAtOnce) {
     Request("Nowhere");
     EXPECT_EQ(GivenUp, 1);

@@ -88,7 +88,14 @@ void KelvaneCNServices::PayProduct(Text payId, Buyer OnComplete, const Action& /
 void KelvaneCNServices::MPayResultEvent(Text json) {
     TraceAnswer("支付结果回调:", json);
     const std::optional<Order> paid = SdkAnswers::ReadOrder(json);
-    if (!paid || paid->Orderstatus != Order::kPaid) return TriggerEvent(false);
+    if (!paid) return TriggerEvent(false);
+    if (paid->Orderstatus != Order::kPaid) {
+        // A failure that names another product, or an order that was paid, is not this payment's.
+        const bool isOfAnother =
+            (!Trim(paid->Goodsid).empty() && paid->Goodsid != _productId) || _seenOrders.contains(paid->Orderid);
+        if (!isOfAnother) TriggerEvent(false);
+        return;
+    }
 
     if (CanBeConsumed(paid->Goodsid, paid->Orderid)) {
         if (!_seenOrders.insert(paid->Orderid).second) return;

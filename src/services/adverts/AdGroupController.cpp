@@ -112,6 +112,7 @@ void AdGroupController::StartShow(const std::string& sceneId, const Action& wait
                                   std::function<void(bool)> completeAct, Action outTimeAct) {
     CancelWait();
     _curSceneId = sceneId;
+    _shownUnit = nullptr;
     LogInfo("sceneId = {}", sceneId);
     _completeAct = std::move(completeAct);
     _outTimeOut = std::move(outTimeAct);
@@ -182,7 +183,7 @@ void AdGroupController::CancelWait() {
 /// The application stands still behind an advert, so the wait that starts here runs out only when none has come.
 void AdGroupController::Show(const AdGroupUse& group) {
     Wait([] { return false; }, [this] { GiveUp(); });
-    group.StartShow();
+    _shownUnit = group.StartShow();
 }
 
 bool AdGroupController::ShowFirstReady(Groups groups) {
@@ -202,13 +203,23 @@ void AdGroupController::GiveUp() {
     InvokeOnce(_outTimeOut);
 }
 
-void AdGroupController::OnUnitClosed(const std::string& unitId, bool showSuccess) {
-    CancelWait();
-    Guarded([&] { OnCloseReloadAd(); });
-    _outTimeOut = nullptr;
-    Guarded([&] { InvokeOnce(_completeAct, showSuccess); });
+/// A report that names another advert than the request's is of an earlier request, whose callbacks are gone.
+bool AdGroupController::IsShownByRequest(const AdUnit* unit, std::optional<AdType> adType) const {
+    if (unit) return unit == _shownUnit;
+    if (adType) return _shownUnit && AdType{_shownUnit->Type} == *adType;
+    return true;
+}
 
+void AdGroupController::OnUnitClosed(const std::string& unitId, bool showSuccess, std::optional<AdType> adType) {
     const AdUnit* unit = TryGetAdUnitData(unitId);
+    const bool endsTheRequest = IsShownByRequest(unit, adType);
+    if (endsTheRequest) CancelWait();
+    Guarded([&] { OnCloseReloadAd(); });
+    if (endsTheRequest) {
+        _outTimeOut = nullptr;
+        Guarded([&] { InvokeOnce(_completeAct, showSuccess); });
+    }
+
     if (!unit) return;
     if (AdType{unit->Type} == AdType::Video) AddVideoTimes(1);
     if (!showSuccess) return;

@@ -45,7 +45,9 @@ public:
     void OnStartShow(const std::string& /*unitId*/, AdPlatform, AdType, const std::string& /*placementId*/) {
         OnShowLoad();
     }
-    void OnUnitClosed(const std::string& unitId, bool showSuccess);
+    /// The end of an advert. It ends the request only when it names the advert that the request showed, by its unit or
+    /// by its kind, or names neither.
+    void OnUnitClosed(const std::string& unitId, bool showSuccess, std::optional<AdType> adType = std::nullopt);
     void OnAdClick(const std::string& unitId, AdType adType);
     void OnPlacementReady(const std::string& placementId);
     void OnPlacementLoadError(const std::string& placementId, bool isNoFill, const std::string& error);
@@ -71,6 +73,7 @@ private:
     bool ShowFirstReady(Groups groups);
     void ShowAnyOrGiveUp(Groups groups);
     void GiveUp();
+    bool IsShownByRequest(const Pellory::AdUnit* unit, std::optional<AdType> adType) const;
 
     engine::OrderedMap<int, std::vector<AdGroupUse>> _adGroups;  ///< By group type.
     engine::OrderedMap<std::string, int> _adScenes;              ///< The group type of each scene.
@@ -80,6 +83,7 @@ private:
     engine::Action _outTimeOut;
     bool _isInit = false;
     std::string _curSceneId;
+    const Pellory::AdUnit* _shownUnit = nullptr;  ///< By the request, which then waits for its end.
     std::optional<AdGameObject::Step> _waitShowLoad;
     bool _isInWait = false;
 };

@@ -36,10 +36,12 @@ void AdGroupUse::StartLoad() const {
     LogTool::Log(fmt::format("AdGroup{} startLoad {}", AdGroup.Id, LogTool::Spell(hasStarted)));
 }
 
-void AdGroupUse::StartShow() const {
+const AdUnit* AdGroupUse::StartShow() const {
     const auto ready = std::ranges::find_if(_units, IsReady);
-    if (ready != _units.end()) PlatformController::Instance().ShowAd(**ready);
+    const AdUnit* shown = ready == _units.end() ? nullptr : *ready;
+    if (shown) PlatformController::Instance().ShowAd(*shown);
     LogTool::Log(fmt::format("AdGroup{} StartShow ", AdGroup.Id));
+    return shown;
 }
 
 bool AdGroupUse::IsAnyOneReady() const {

@@ -14,8 +14,8 @@ public:
     explicit AdGroupUse(const Pellory::AdGroup& row);
 
     void StartLoad() const;
-    /// Shows the first unit that is ready.
-    void StartShow() const;
+    /// Shows the first unit that is ready, and answers it; null when none is.
+    const Pellory::AdUnit* StartShow() const;
 
     bool IsAnyOneReady() const;
     /// Counts only the units that cost at most `adPrice`.

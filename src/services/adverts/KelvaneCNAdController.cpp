@@ -24,8 +24,9 @@ Action Sets(bool& flag, bool value) {
     return [&flag, value] { flag = value; };
 }
 
-void ReportEnd(bool showSuccess) {
-    AdGroupController::Instance().OnUnitClosed("", showSuccess);
+/// The SDK's messages name no unit, only the kind of advert that ended.
+void ReportEnd(AdType adType, bool showSuccess) {
+    AdGroupController::Instance().OnUnitClosed("", showSuccess, adType);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void KelvaneCNAdController::Init() {
     Listen(sdk.MOnInterstitialFailedEvent, "加载插屏失败  result{}   code:{}");
     Listen(sdk.MOnInterstitialShownEvent, "显示插屏回调  result{}");
     Listen(sdk.MOnInterstitialDismissedEvent, "关闭插屏回调 result{}", [this] {
-        ReportEnd(true);
+        ReportEnd(AdType::Screen, true);
         _isLoadInterstitialAD = false;
     });
 
@@ -49,16 +50,16 @@ void KelvaneCNAdController::Init() {
     Listen(sdk.MOnFullScreenClickedEvent, "点击广告回调:{}");
     Listen(sdk.MOnFullScreenDismissedEvent, "关闭广告回调:{}", [this] {
         _isLoadInterstitialAD = false;
-        ReportEnd(true);
+        ReportEnd(AdType::Screen, true);
     });
 
     Listen(sdk.MOnRewardedVideoLoadedEvent, "加载激励视频成功  result{}", Sets(_isLoadRewardAD, true));
     Listen(sdk.MOnRewardedVideoFailedEvent, "加载激励视频失败 result{}   code:{}", Sets(_isLoadRewardAD, false));
     Listen(sdk.MOnRewardedVideoShownEvent, "显示激励视频广告 result{}", Sets(_isLoadRewardAD, true));
     Listen(sdk.MOnRewardedVideoReceivedRewardEvent, "发放激励视频奖励result:{0}  code:{1}   value:{2}",
-           [] { ReportEnd(true); });
+           [] { ReportEnd(AdType::Video, true); });
     Listen(sdk.MOnRewardedVideoClosedEvent, "关闭激励视频{}", [this] {
-        ReportEnd(false);
+        ReportEnd(AdType::Video, false);
         _isLoadRewardAD = false;
     });
 }

@@ -92,24 +92,35 @@ void Post(const std::string& path, Json body, Cipher cipher, Callback callback) 
                   "application/json;charset=utf-8");
 }
 
-/// Lets `read` see the "data" of a successful answer before `callback` hears it.
-Callback Reading(void (*read)(const Json& data), Callback callback) {
+/// Lets `read` see the "data" of a successful answer before `callback` hears it. An answer that `read` cannot use is
+/// heard as a failure.
+Callback Reading(bool (*read)(const Json& data), Callback callback) {
     return [read, callback = std::move(callback)](int code, const std::string& text) {
-        if (code == KelvaneServices::kSuccess) read(SdkAnswers::Data(TryParseJson(text)));
-        callback(code, text);
+        if (code != KelvaneServices::kSuccess || read(SdkAnswers::Data(TryParseJson(text))))
+            return callback(code, text);
+        LogWarning("An answer without what it needs: {}", SdkAnswers::Masked(text));
+        callback(KelvaneServices::kFailure, ServerProtocol::kOtherError);
     };
 }
 
-void KeepSession(const Json& data) {
-    Shared<Client>().tokenid = SdkAnswers::Scalar(data, "tokenid").value_or("");
-    Shared<Client>().userid = SdkAnswers::Scalar(data, "userid").value_or("");
+/// A login that names no token or no user leaves the session as it was.
+bool KeepSession(const Json& data) {
+    std::optional<std::string> token = SdkAnswers::Scalar(data, "tokenid");
+    std::optional<std::string> user = SdkAnswers::Scalar(data, "userid");
+    if (!token || !user || token->empty() || user->empty()) return false;
+    Shared<Client>().tokenid = std::move(*token);
+    Shared<Client>().userid = std::move(*user);
+    return true;
 }
 
-void LogOrderStatus(const Json& data) {
+bool LogOrderStatus(const Json& data) {
     const std::string status = SdkAnswers::Text(data, "Orderstatus");
-    if (SdkAnswers::Number(data, "Orderstatus") != SdkAnswers::Order::kConsumed)
-        return LogWarning("错误:订单状态={}", status);
-    LogInfo("订单状态数据:{0},{1}", SdkAnswers::Text(data, "Orderid"), status);
+    if (SdkAnswers::Number(data, "Orderstatus") != SdkAnswers::Order::kConsumed) {
+        LogWarning("错误:订单状态={}", status);
+    } else {
+        LogInfo("订单状态数据:{0},{1}", SdkAnswers::Text(data, "Orderid"), status);
+    }
+    return true;
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ using namespace engine;
 namespace ServerProtocol {
 namespace {
 
-constexpr char kOtherError[] = "其他";
-
 const char* ErrorOf(int code) {
     switch (code) {
         case 200:

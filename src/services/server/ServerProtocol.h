@@ -8,6 +8,9 @@
 /// How requests to the publisher's server are signed and its answers read.
 namespace ServerProtocol {
 
+/// The error of an answer that says nothing usable.
+inline constexpr char kOtherError[] = "其他";
+
 std::string Sign(const engine::Json& body, const std::string& secret);
 
 struct Answer {
