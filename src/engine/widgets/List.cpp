@@ -97,9 +97,15 @@ bool List::OnWheel(float notches) {
     return _isScrollable;
 }
 
+/// A tap on a control inside an item, which somebody listens to, is that control's alone.
 void List::OnTap(Widget& pressed, const Touch&) {
     const int index = ItemTapped.IsEmpty() ? -1 : IndexOf(pressed);
-    if (index >= 0) ItemTapped(index, Item(index));
+    if (index < 0) return;
+    const Widget& item = ItemWidget(index);
+    for (const Widget* widget = &pressed; widget != &item; widget = widget->Parent()) {
+        if (!widget->Tapped.IsEmpty()) return;
+    }
+    ItemTapped(index, Item(index));
 }
 
 void List::OnUpdate() {

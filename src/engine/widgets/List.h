@@ -37,6 +37,7 @@ public:
     bool Apply(const Attribute& attribute) override;
 
     std::function<void(int index, Container& item)> ItemRenderer;
+    /// A tap on an item, unless a control inside it that somebody listens to took the tap.
     Event<int, Container&> ItemTapped;
 
 protected:

@@ -6,6 +6,7 @@
 #include "config/tuning/GameConfigService.h"
 #include "data/PlayerDataServices.h"
 #include "framework/Port.h"
+#include "framework/time/TimeHelper.h"
 #include "services/analytics/TrackEvent.h"
 #include "ui/UIServices.h"
 #include "ui/ports/ReturnQueuePass.h"
@@ -94,9 +95,10 @@ bool GuideService::BeAstrict(const GuideStepMeg& step, GuideType type, GuideStep
     return true;
 }
 
+/// Only while its button shows: the main screen hides the advert task until the network time has come.
 bool GuideService::DoFirstAdTaskReward() {
-    return PlayerDataServices::Instance().CanGetReward() && UIServices::Instance().IsOnlyMain() &&
-           StartGuide(FirstAdTaskReward, false);
+    return PlayerDataServices::Instance().CanGetReward() && Pellory::TimeHelper::IsGetWebTime() &&
+           UIServices::Instance().IsOnlyMain() && StartGuide(FirstAdTaskReward, false);
 }
 
 bool GuideService::DoStepGuide(GuideType type, StepCodes codes) {

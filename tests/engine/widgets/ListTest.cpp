@@ -63,6 +63,30 @@ TEST_F(Lists, KeepOnlyTheItemsInViewWhenVirtual) {
     EXPECT_THAT(Heard, ElementsAre("500=500", "497=497", "1=1"));
 }
 
+TEST_F(Lists, LeaveATapOnAControlInsideAnItemToThatControl) {
+    ArchiveFiles files;
+    files["Row.xml"] = R"(<button size="300,100">
+        <use name="Btn_Buy" src="Btn" size="100,100"><button name="Btn_Mask" size="50,50"/></use>
+        <use name="Btn_Idle" src="Btn" pos="200,0" size="100,100"/>
+    </button>)";
+    List& list = Show("<component><list name='List' item='Row' size='300,300'/></component>", files).Get<List>("List");
+    list.SetItemCount(2);
+    list.ItemTapped.Add([this](int index, Container&) { Heard.push_back(fmt::format("item {}", index)); });
+    list.Item(1).Get("Btn_Buy").Tapped.Add(Note("buy"));
+    const std::pair<Vec2, const char*> taps[] = {
+        {{20, 120}, "buy"},      // on a button inside the listened one
+        {{75, 175}, "buy"},      //
+        {{250, 150}, "item 1"},  // on a button that nobody listens to
+        {{150, 150}, "item 1"},  // on the bare item
+        {{20, 20}, "item 0"},    // on the same button of an item where nobody listens to it
+    };
+    for (const auto& [spot, heard] : taps) {
+        Heard.clear();
+        Tap(spot);
+        EXPECT_THAT(Heard, ElementsAre(heard)) << spot.x << "," << spot.y;
+    }
+}
+
 TEST_F(Lists, FollowADragWithoutATapAndCoastOn) {
     List& list = ShowList("size='200,400' scroll='true'", 30);
     Down({100, 350});

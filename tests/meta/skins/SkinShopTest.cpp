@@ -161,6 +161,18 @@ TEST_F(SkinShop, DressesTheFieldInTheEquippedMap) {
     EXPECT_EQ(Gold(), 500);
 }
 
+TEST_F(SkinShop, LeavesASkinThatAFreeAdvertUnlocksToBeChosen) {
+    Start();
+    Player().SetADState(PlayerDataServices::NoAdvertsPack, 1);
+    Enter();
+    Press(kMapTab);
+    Press(kDesert + "/Btn_AD");
+    EXPECT_THAT((std::array{StateOf(kMeadow), StateOf(kDesert)}), ElementsAre(Equipped, Owned));
+    EXPECT_TRUE(IsRed(kDesert, "HintState") && IsRed(kMapTab, "HintState"));
+    Press(kDesert);
+    EXPECT_THAT((std::array{StateOf(kMeadow), StateOf(kDesert)}), ElementsAre(Owned, Equipped));
+}
+
 TEST_F(SkinShop, CountsNoAdvertThatIsSkippedOrMissing) {
     Start();
     Enter();

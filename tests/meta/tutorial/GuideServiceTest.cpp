@@ -117,4 +117,19 @@ TEST_F(Scripts, StartOnlyAtTheirLevelsAndAreGivenUpOnceThoseArePassed) {
     }
 }
 
+TEST_F(Scripts, OfferTheAdvertTaskOnlyWhileItsButtonShows) {
+    for (const bool isTimeKnown : {false, true}) {
+        SCOPED_TRACE(isTimeKnown ? "network time known" : "time service unreachable");
+        Settings.Set("time.url", isTimeKnown ? "" : "time.invalid");
+        Host.IsOnline = isTimeKnown;
+        StartWith(R"("FirstAdTaskReward": {"Function": [{"Code": 0, "MyGuideStepType": "N"}, {"Code": 1}]})");
+        for (int advert = 0; advert < 2; ++advert) Player().ADTaskComplete(true);
+        ASSERT_TRUE(Player().CanGetReward());
+        EXPECT_EQ(Game.CanTap("Panel_Main/Btn_AdTask"), isTimeKnown);
+        EXPECT_EQ(Guide().DoFirstAdTaskReward(), isTimeKnown);
+        EXPECT_EQ(Guide().IsInGuide(FirstAdTaskReward), isTimeKnown);
+        engine::App().Quit();
+    }
+}
+
 }  // namespace
