@@ -61,7 +61,14 @@ void KeepFreedMemory() {
 Settings LaunchOptions::LoadSettings() const {
     Settings settings;
     settings.Load(AssetFolder / "settings.json");
-    for (const std::string& assignment : Assignments) settings.Assign(assignment);
+    for (const std::string& assignment : Assignments) {
+        // A mistyped name would change nothing without a word.
+        const std::string name = assignment.substr(0, assignment.find('='));
+        if (name != assignment && !settings.Has(name)) {
+            throw CLI::ValidationError("--set", fmt::format("there is no setting \"{}\"", name));
+        }
+        settings.Assign(assignment);
+    }
     return settings;
 }
 

@@ -30,6 +30,19 @@ TEST_F(Tuning, AMissingEntryHasItsFallbackOrFails) {
     EXPECT_THAT(TakeErrors(), ElementsAre("没有配置:\nUseProp", "GetDefaultSkin\n未配置数据:::N"));
 }
 
+TEST_F(Tuning, AnArchiveWithoutATuningAssetEndsTheRunNamingIt) {
+    for (const char* name : {"GameContentValueConfig", "GameAILevelConfig", "GamegGuideConfigs", "GameADConfig",
+                             "GameGPUConfig", "GameCameraConfig"}) {
+        Content = {};
+        Content.RemoveTuning(name);
+        const auto start = [this] {
+            Start();
+            GameConfigService::Instance();
+        };
+        EXPECT_THAT(start, ThrowsMessage<engine::FatalError>(EndsWith(std::string("no tuning asset ") + name)));
+    }
+}
+
 TEST_F(Tuning, AnUnknownLayoutPlaysTheFirst) {
     const auto layouts =
         Pellory::ResourcesService::Instance().GetAsset<LevelConfigCategory>("LevelConfigCategory", "Config");

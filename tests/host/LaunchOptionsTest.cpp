@@ -20,17 +20,25 @@ TEST(CommandLine, ReachesTheHostAndTheSettings) {
         EXPECT_EQ(headless.Size, Vec2i(450, 975));
         EXPECT_EQ(headless.Device.Language, SystemLanguage::Korean);
         EXPECT_EQ(headless.FramesPerSecond, 60);
-        EXPECT_EQ(options.LoadSettings().Text("a"), "b=c");
+        EXPECT_EQ(options.LoadSettings().Text("privacy.url"), "b=c");
         EXPECT_EQ(options.LoadSettings().Text("app.name"), "Other");
     };
-    EXPECT_EQ(Launch({"--size", "450x975", "--set", "a=b=c", "--language", "Korean", "--set", "app.name=Other"}, check),
-              0);
+    EXPECT_EQ(
+        Launch({"--size", "450x975", "--set", "privacy.url=b=c", "--language", "Korean", "--set", "app.name=Other"},
+               check),
+        0);
 }
 
 TEST(CommandLine, RefusesNonsense) {
     const std::vector<const char*> kLines[] = {
-        {"--size", "450"}, {"--size", "0x0"},    {"--size", "450x975x"},   {"--language", "Klingon"},
-        {"--fps", "0"},    {"--set", "novalue"}, {"--assets", "/nowhere"},
+        {"--size", "450"},
+        {"--size", "0x0"},
+        {"--size", "450x975x"},
+        {"--language", "Klingon"},
+        {"--fps", "0"},
+        {"--set", "novalue"},
+        {"--set", "switch.RetrunGuide=true"},
+        {"--assets", "/nowhere"},
     };
     for (const auto& words : kLines) {
         EXPECT_NE(Launch(words, [](const host::LaunchOptions& options) { options.LoadSettings(); }), 0) << words[1];

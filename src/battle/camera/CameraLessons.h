@@ -9,7 +9,8 @@ class CameraController;
 /// The tutorials that start or go on when the camera arrives somewhere. Each hook stays until its tutorial is over.
 class CameraLessons : public engine::Tracked {
 public:
-    /// Hooks up all of them: the save, which tells those that are over, has not been read yet.
+    /// Hooks up all of them, also those whose tutorials the save holds as over: each lets go at the first arrival
+    /// that finds its tutorial over.
     void Subscribe(CameraController& camera);
 
 private:

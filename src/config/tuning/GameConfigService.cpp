@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "framework/Port.h"
+#include "framework/resources/GameObjectHelper.h"
 #include "framework/resources/ResourcesService.h"
 
 using namespace engine;
@@ -13,9 +14,12 @@ using namespace Pellory;
 
 namespace {
 
+/// The game cannot start without any of its tuning assets, so one that the archive lacks ends the run.
 template <class Asset>
 void Take(const std::string& name, std::shared_ptr<const Asset>& field) {
-    field = ResourcesService::Instance().GetAsset<Asset>(name, AssetsBundles::GameConfig);
+    const BundleName archive(AssetsBundles::GameConfig);
+    field = GameObjectHelper::Get<Asset>(ResourcesService::Instance().GetAsset(archive), name);
+    if (!field) throw FatalError(fmt::format("The archive {} has no tuning asset {}", archive.File(), name));
 }
 
 template <class Key, class Value>

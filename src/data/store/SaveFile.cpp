@@ -75,9 +75,15 @@ std::optional<Json> SaveFile::TryLoad(const fs::path& file) {
 void SaveFile::KeepAside(const fs::path& file, const std::string& why) {
     const fs::path aside = UnusedNameBeside(file);
     std::error_code failure;
-    // A second name leaves no moment without a save file, which the next start would take for a fresh one.
+    std::error_code ignored;
+    // A second name, or else a copy, leaves no moment without a save file, which the next start would take for a fresh
+    // one. Only what is no file at all, and so holds no save, is moved.
     fs::create_hard_link(file, aside, failure);
-    if (failure) fs::rename(file, aside, failure);
+    if (failure && fs::is_regular_file(file, ignored)) {
+        if (!fs::copy_file(file, aside, failure)) fs::remove(aside, ignored);
+    } else if (failure) {
+        fs::rename(file, aside, failure);
+    }
     if (failure) {
         _mayWrite = false;
         LogError("The save {} cannot be used ({}) nor moved aside ({})", file.string(), why, failure.message());

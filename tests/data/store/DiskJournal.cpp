@@ -1,5 +1,6 @@
 #include "data/store/DiskJournal.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ struct Journal {
     std::string Folder;
     std::vector<std::string> Calls;
     bool IsOpen = false;
+    bool RefusesHardLinks = false;
 };
 
 Journal& TheJournal() {
@@ -63,19 +65,34 @@ extern "C" int rename(const char* from, const char* to) noexcept {
     return result;
 }
 
-DiskJournal::DiskJournal(std::string folder) {
+extern "C" int link(const char* from, const char* to) noexcept {
+    static auto* const real = Real<int(const char*, const char*)>("link");
+    {
+        Journal& journal = TheJournal();
+        const std::scoped_lock lock(journal.Lock);
+        if (journal.IsOpen && journal.RefusesHardLinks) {
+            errno = EPERM;
+            return -1;
+        }
+    }
+    return real(from, to);
+}
+
+DiskJournal::DiskJournal(std::string folder, bool refuseHardLinks) {
     Journal& journal = TheJournal();
     const std::scoped_lock lock(journal.Lock);
     char canonical[PATH_MAX] = {};
     journal.Folder = realpath(folder.c_str(), canonical) ? canonical : std::move(folder);
     journal.Calls.clear();
     journal.IsOpen = true;
+    journal.RefusesHardLinks = refuseHardLinks;
 }
 
 DiskJournal::~DiskJournal() {
     Journal& journal = TheJournal();
     const std::scoped_lock lock(journal.Lock);
     journal.IsOpen = false;
+    journal.RefusesHardLinks = false;
 }
 
 std::vector<std::string> DiskJournal::Calls() const {

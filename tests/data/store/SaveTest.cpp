@@ -141,6 +141,23 @@ TEST_F(Save, ADamagedOneIsKeptAsideAndThePreviousOneTakesOver) {
     }
 }
 
+TEST_F(Save, WithoutHardLinksADamagedOneIsCopiedAsideAndNeverLeavesTheFolderEmpty) {
+    SaveWithGold(1);
+    SaveWithGold(2);
+    ReplaceFile(File, "not Base64!");
+    {
+        const DiskJournal journal(Data.Path.string(), true);
+        Start();
+        // The next start would take a save that has gone for a fresh start and drop the previous one as well.
+        EXPECT_THAT(journal.Calls(), Each(Not(StartsWith("rename PelloryDataSave/GameDataSave.save "))));
+    }
+    const std::string aside = File.string() + ".damaged-1";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as " + aside)));
+    EXPECT_EQ(ReadFile(aside), "not Base64!");
+    Start();
+    EXPECT_EQ(Player().Gold.Value(), 1);
+}
+
 TEST_F(Save, UnderAnotherKeyANewGameStartsAndNothingIsWrittenOver) {
     SaveWithGold(1);
     SaveWithGold(2);

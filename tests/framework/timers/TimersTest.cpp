@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/scene/GameObject.h"
 #include "framework/timers/CoroutineHelper.h"
 #include "framework/timers/CoroutineMonoHelper.h"
@@ -54,6 +56,25 @@ TEST_F(Timers, TheHeartbeatKeepsTimeAndItsHandlersMayStartAndEndClocks) {
     EXPECT_THAT(Notes, ElementsAre("beat"));
     Steps(50 * 59);
     EXPECT_THAT(Notes, testing::AllOf(testing::SizeIs(60), testing::Each("beat")));
+}
+
+TEST_F(Timers, AOneSecondClockFiresOnTheStepThatPassesTheSecondAndCarriesTheRest) {
+    // Fifty steps of 0.02 s make one second, which is not yet more than the interval; the fifty-first passes it.
+    std::map<std::string, std::vector<int>> fired;
+    int step = 0;
+    const auto note = [&](const std::string& clock) {
+        return [&fired, &step, clock] {
+            fired[clock].push_back(step);
+            return false;
+        };
+    };
+    Service.OneSecondIncrease.Add([&] { fired["heartbeat"].push_back(step); });
+    Service.Increase(0, 1, note("increasing"));
+    Service.Decrease(10, nullptr, 1, note("countdown"));
+    for (step = 1; step <= 151; ++step) Steps(1);
+    for (const char* clock : {"heartbeat", "increasing", "countdown"}) {
+        EXPECT_THAT(fired[clock], ElementsAre(51, 101, 151)) << clock;
+    }
 }
 
 TEST_F(Timers, ACompletionThatThrowsDoesNotBlockTheOthersForEver) {

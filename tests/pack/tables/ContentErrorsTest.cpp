@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/core/Files.h"
 #include "pack/levels/PackLevels.h"
 #include "pack/tables/TableSteps.h"
@@ -20,17 +22,26 @@ Files SoundContent() {
         {"tables/LevelInfoConfig.tsv", kLevelColumns + std::string("1\t1\t0|1\t0|2\t0|2\t1|1")},
         {"tuning/GameCameraConfig.json", R"({"CameraFieldView": [29, 32]})"},
         {"tuning/GameAILevelConfig.json", R"({"PlayerAiDatas": [{}]})"},
+        {"tuning/GameContentValueConfig.json", "{}"},
+        {"tuning/GamegGuideConfigs.json", "{}"},
+        {"tuning/GameADConfig.json", "{}"},
+        {"tuning/GameGPUConfig.json", "{}"},
+        {"tuning/GameConfig.json", "{}"},
         {"levels/1.json", R"({"Floor": [".............", ".1....2....3.", "............."],
                               "Towers": {"1": {"Side": "One"}, "2": {}, "3": {"Side": "Two"}},
                               "Sides": {"Two": {"AILevel": 0}}})"},
     };
 }
 
-/// What packing that content says when one file is replaced.
-std::string ComplaintAbout(const std::string& file, const std::string& text) {
+/// What packing that content says when one file is replaced, or left out when there is no text.
+std::string ComplaintAbout(const std::string& file, const std::optional<std::string>& text) {
     const TempFolder content;
     Files files = SoundContent();
-    files[file] = text;
+    if (text) {
+        files[file] = *text;
+    } else {
+        files.erase(file);
+    }
     for (const auto& [name, source] : files) engine::ReplaceFile(content.Path / name, source);
     try {
         pack::Job job(content.Path, content.Path);
@@ -79,6 +90,13 @@ TEST(ContentErrors, NameTheFileAndTheLine) {
     };
     ASSERT_EQ(ComplaintAbout("tables/AwardConfig.tsv", "Id"), "");
     for (const auto& [file, text, complaint] : cases) EXPECT_THAT(ComplaintAbout(file, text), EndsWith(complaint));
+}
+
+TEST(ContentErrors, NameAMissingTuningFile) {
+    for (const auto& [file, text] : SoundContent()) {
+        if (!file.starts_with("tuning/")) continue;
+        EXPECT_THAT(ComplaintAbout(file, std::nullopt), EndsWith(file + ": the game cannot start without this file"));
+    }
 }
 
 }  // namespace

@@ -72,6 +72,10 @@ void CheckTutorials(const GuideConfigs& tutorials, const TableSources& tables, c
 }  // namespace
 
 void PackTuning(Job& job) {
+    for (const TuningAsset& kind : TuningAsset::All()) {
+        const fs::path file = job.Content / "tuning" / (kind.Name + ".json");
+        if (!fs::is_regular_file(file)) throw ContentError(file, 0, "the game cannot start without this file");
+    }
     const TableSources tables(job);
     for (const fs::path& file : job.Sources("tuning", ".json")) {
         const std::shared_ptr<engine::Object> asset = ReadTuning(file);
