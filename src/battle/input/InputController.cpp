@@ -95,24 +95,25 @@ void InputController::Paint(ColorState state) {
         "_Color", isBlocked ? IndicatorServices::WarningColor : IndicatorServices::PlayerUseingColor);
 }
 
+/// A fast swipe reaches ahead of the finger, and none falls short of it. A line that is cut loses its collider, so the
+/// next move tests again from the same point and finds the next line. One that stays, because the stroke met it close
+/// to an end, is looked past, so that one stroke cuts every line that it crosses.
 void InputController::TouchScreenMove(Vec3 pos) {
-    if (const auto hit = FindCrossedLine(pos)) {
-        LineServices::Instance().SliceLineFormHash(hit->Target->Owner().Parent()->InstanceId(), hit->Point);
-    }
-}
-
-/// A fast swipe reaches ahead of the finger, and none falls short of it. After a hit the next test starts from the same
-/// point again, so that one stroke cuts every line that it crosses.
-std::optional<RaycastHit> InputController::FindCrossedLine(Vec3 pos) {
     constexpr float kShortestReach = 0.5f;
+    constexpr float kPast = 0.001f;
     const Vec3 stroke = pos - _lastPos;
     const Vec3 direction = Normalized(stroke);
-    if (direction == Vec3(0)) return std::nullopt;
+    if (direction == Vec3(0)) return;
 
-    const float reach = std::max({kShortestReach, glm::length(stroke), SqrLength(stroke)});
-    const auto hit = Raycast({_lastPos, direction}, reach, MaskOf(NameToLayer("Line")));
-    if (!hit) _lastPos = pos;
-    return hit;
+    Ray ray{_lastPos, direction};
+    float reach = std::max({kShortestReach, glm::length(stroke), SqrLength(stroke)});
+    while (const auto hit = Raycast(ray, reach, MaskOf(NameToLayer("Line")))) {
+        LineServices::Instance().SliceLineFormHash(hit->Target->Owner().Parent()->InstanceId(), hit->Point);
+        if (!hit->Target->Intersect(ray, reach)) return;
+        ray.Origin = hit->Point + direction * kPast;
+        reach -= hit->Distance + kPast;
+    }
+    _lastPos = pos;
 }
 
 void InputController::HideTouchEffect() {

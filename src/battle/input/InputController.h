@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneInstance.h"
@@ -34,7 +32,7 @@ public:
     void ChangeColor(ColorState state);
     /// Says where a swipe starts.
     void SetLastTouchPos(engine::Vec3 pos) { _lastPos = pos; }
-    /// Swipes on to `pos`, cutting the first of the player's lines on the way.
+    /// Swipes on to `pos`, cutting the first of the player's lines on the way that it meets away from their ends.
     void TouchScreenMove(engine::Vec3 pos);
     /// Ends the drag or swipe.
     void HideTouchEffect();
@@ -49,7 +47,6 @@ public:
     engine::Ref<engine::GameObject> TouchEffectTail;  ///< and the one under the finger.
 
 private:
-    std::optional<engine::RaycastHit> FindCrossedLine(engine::Vec3 pos);
     void Paint(ColorState state);
 
     engine::Ref<engine::LineRenderer> _inputLine;

@@ -123,7 +123,10 @@ Com_BuildMeg& BattleServices::GetCom_BuildMeg(GameObject& parent) {
     auto idle = std::ranges::find_if(buildMegPool, [](const auto& entry) { return !entry.second->IsActiveSelf(); });
     if (idle == buildMegPool.end()) {
         GameObject& made = TakePooled("BuildMeg", AssetsBundles::Build);
-        buildMegPool[made.Child(0).GetComponent<WorldPanel>().Content().As<Com_BuildMeg>()] = made;
+        WorldPanel& panel = made.Child(0).GetComponent<WorldPanel>();
+        Com_BuildMeg& label = panel.Content().As<Com_BuildMeg>();
+        label.Panel = panel;
+        buildMegPool[label] = made;
         idle = std::prev(buildMegPool.end());
     }
     const auto [label, object] = *idle;

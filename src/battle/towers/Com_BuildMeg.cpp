@@ -4,6 +4,8 @@
 #include "battle/towers/BuildAI.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Loader.h"
+#include "engine/widgets/WorldPanel.h"
+#include "framework/timers/TimerService.h"
 
 using namespace engine;
 
@@ -20,10 +22,14 @@ void Com_BuildMeg::OnBuilt() {
 }
 
 void Com_BuildMeg::InitData(BuildAI& buildAI) {
+    constexpr float kUprightSeconds = 5;
     _afterPop = nullptr;
     ChangeSize->Stop();
     SetData(buildAI);
     SyncTowerType(false);
+    Pellory::TimerService::Instance().Decrease(kUprightSeconds, [label = Ref<Com_BuildMeg>(*this)] {
+        if (label) label->SetVERTEX_TRANS();
+    });
 }
 
 void Com_BuildMeg::SetData(BuildAI& buildAI) {
@@ -67,4 +73,8 @@ void Com_BuildMeg::SyncProps() {
 
 void Com_BuildMeg::SetShowDot(bool isShow) {
     ShowDot->SetPage(isShow ? 1 : 0);
+}
+
+void Com_BuildMeg::SetVERTEX_TRANS() {
+    if (Panel) Panel->Leans = true;
 }

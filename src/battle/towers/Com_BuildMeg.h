@@ -8,6 +8,7 @@
 namespace engine {
 class Label;
 class Loader;
+class WorldPanel;
 }  // namespace engine
 class BuildAI;
 
@@ -16,7 +17,7 @@ class Com_BuildMeg : public engine::Container {
 public:
     static constexpr int kDotCount = 3;
 
-    /// Starts afresh on a new tower.
+    /// Starts afresh on a new tower, and leans with it five seconds later.
     void InitData(BuildAI& buildAI);
     /// Shows the count and the exits as they are now.
     void SetData(BuildAI& buildAI);
@@ -28,6 +29,8 @@ public:
     /// Shows the icon of each prop that acts on the tower's production.
     void SyncProps();
     void SetShowDot(bool isShow);
+    /// From now on the label leans up the screen with the towers in the view from above.
+    void SetVERTEX_TRANS();
     static int TowerTypeToDotType(TowerGainType towerType) { return static_cast<int>(towerType); }
 
     engine::Ref<engine::Label> TextMeg;
@@ -36,6 +39,7 @@ public:
     engine::Ref<engine::Transition> ChangeSize;
     std::array<engine::Ref<engine::Container>, kDotCount> allDot;
     std::array<engine::Ref<engine::Loader>, kDotCount> allLoader;
+    engine::Ref<engine::WorldPanel> Panel;  ///< What shows it in the world; upright when it is made.
 
 private:
     void OnBuilt() override;

@@ -81,7 +81,7 @@ Mat4 Camera::WorldToCamera() const {
 View Camera::CurrentView() const {
     const Quat rotation = Owner().Rotation();
     return {(_projection ? *_projection : Projection(DrawnPlanes())) * WorldToCamera(), rotation * kRight,
-            rotation * kUp, rotation * kForward};
+            rotation * kUp, rotation * kForward, Lean()};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

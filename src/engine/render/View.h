@@ -11,6 +11,8 @@ struct View {
     Vec3 Right = kRight;
     Vec3 Up = kUp;
     Vec3 Forward = kForward;
+    /// How far along z each unit of height is moved before `WorldToClip`: how far what it shows leans up the screen.
+    float Lean = 0;
 };
 
 }  // namespace engine

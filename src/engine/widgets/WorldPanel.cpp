@@ -22,6 +22,7 @@ Container& WorldPanel::Content() {
 void WorldPanel::Read(const Json& values, Archive&) {
     ReadMember(values, "Address", Address);
     ReadMember(values, "UnitSize", UnitSize);
+    ReadMember(values, "Leans", Leans);
 }
 
 void WorldPanel::OnEnable() {
@@ -40,7 +41,9 @@ void WorldPanel::OnDestroy() {
 void WorldPanel::Paint(Canvas& canvas, const View& view) {
     constexpr float kStepsPerDoubling = 12;
     constexpr float kLargestScale = 4;
-    const Vec4 centre = view.WorldToClip * Vec4(Owner().Position(), 1);
+    Vec3 at = Owner().Position();
+    if (!Leans) at.z -= view.Lean * at.y;
+    const Vec4 centre = view.WorldToClip * Vec4(at, 1);
     if (centre.w <= 0) return;
     const Vec2 half = canvas.Size() * 0.5f;
     const float unit = UnitSize * glm::length(Vec3(Owner().LocalToWorld()[0]));

@@ -125,6 +125,33 @@ TEST_F(Swipe, NeverSlipsThroughALineAtAnyPace) {
     }
 }
 
+TEST_F(Swipe, OneStrokeCutsEveryLineThatItCrossesAwayFromTheirEnds) {
+    Play({{One, 10}, {Zero}, {Zero}, {Zero}});
+    Link(1, 2);
+    Link(1, 4);
+    const Vec3 home = Tower(1).Pos() + kUp * 0.1f;
+    const Vec3 up = Normalized(Tower(2).Pos() - Tower(1).Pos()), right = Normalized(Tower(4).Pos() - Tower(1).Pos());
+    InputController& input = InputController::Instance();
+    Vec3 finger = home + right * -1.5f + up;
+    input.SetLastTouchPos(finger);
+    const auto strokeTo = [&](float x, float y) {
+        constexpr float kStep = 0.3f;
+        const Vec3 corner = home + right * x + up * y;
+        for (const Vec3 heading = Normalized(corner - finger); finger != corner;) {
+            finger = glm::distance(finger, corner) < kStep ? corner : finger + heading * kStep;
+            input.TouchScreenMove(finger);
+        }
+    };
+
+    strokeTo(5, 1);      // Past the foot of the line to tower 2, too close to cut it,
+    strokeTo(5, -1.5f);  // and across the middle of the line to tower 4.
+    EXPECT_EQ(Direction(1, 4), N);
+    EXPECT_EQ(Direction(1, 2), AtoB);
+    strokeTo(5, 5);
+    strokeTo(-1.5f, 5);  // Back across the middle of the line that it passed at first.
+    EXPECT_EQ(Direction(1, 2), N);
+}
+
 TEST_F(Swipe, TheFingerFindsTheTowerAndTheGroundInBothViews) {
     Load({{One}, {Two}});
     const auto touch = [this](Vec3 place) {

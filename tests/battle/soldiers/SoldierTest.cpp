@@ -1,4 +1,6 @@
 #include "battle/support/BattleTest.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 
 using namespace engine;
 using namespace testing;
@@ -78,6 +80,63 @@ TEST_F(Soldier, NeverPassesAnEnemyOnHisPathAtAnyFrameRate) {
             }
             ASSERT_LE(myFront, theirFront) << rate << " frames a second";
         }
+    }
+}
+
+/// A clip plays from its first frame to a little before its last, at thirty frames a second.
+TEST_F(Soldier, AClipRunsOnTheBakedTimeAxisAndStopsShortOfItsLastFrame) {
+    Load({{One}, {Two}});
+    GPUAnimaConfig baked;
+    baked.ArmsClipInfos.resize(2);
+    baked.ArmsClipInfos[1].ClipInfos = {{"Move", true, {0, 30}}, {"Die", false, {45, 60}}};
+    GPUAnimation& part = GameObject::Create("Part").AddComponent<GPUAnimation>();
+    part.Config = std::make_shared<const GPUAnimaConfig>(baked);
+    part.CurArmsType = GPUAnimaArmsType::QIANGBIN;
+
+    const auto times = [&](std::string_view name) {
+        const GPUAnimation::Clip clip = part.GetData(name);
+        return std::tuple(clip.Start, clip.End, clip.Duration, clip.IsLoop);
+    };
+    EXPECT_THAT(times("Move"), FieldsAre(0, FloatEq(0.915f), FloatEq(1), true));
+    EXPECT_THAT(times("Die"), FieldsAre(FloatEq(1.5f), FloatEq(1.915f), FloatEq(0.5f), false));
+    EXPECT_ANY_THROW(part.GetData("Attack"));
+    part.CurArmsType = GPUAnimaArmsType::DAOBIN;
+    EXPECT_ANY_THROW(part.GetData("Move")) << "another troop's clips";
+}
+
+/// As the pause menu's switch does it: the setting, and then every soldier on the field.
+TEST_F(Soldier, TheShadowSwitchReachesEveryPartOnTheFieldAndTheCrowdThatDrawsThem) {
+    Play({{One}, {Two}});
+    Send(1, 2, 10);
+    Send(2, 1, 10);
+    const auto parts = [] {
+        std::vector<const MeshRenderer*> renderers;
+        for (const RoleAI* soldier : Soldiers()) {
+            for (const auto& [slot, part] : soldier->MySkin) renderers.push_back(&part.MyGpuAnimation->Renderer());
+        }
+        return renderers;
+    };
+    /// Whether each part casts a shadow, and then whether each batch that draws soldiers does.
+    const auto shadows = [&] {
+        std::set<const Mesh*> meshes;
+        std::vector<bool> cast;
+        for (const MeshRenderer* part : parts()) {
+            meshes.insert(part->Mesh.get());
+            cast.push_back(part->CastsShadows);
+        }
+        for (const Batch* batch : Shared<Graphics>().BuildDrawList().Batches()) {
+            if (meshes.contains(batch->Mesh)) cast.push_back(batch->CastsShadows);
+        }
+        return cast;
+    };
+    ASSERT_THAT(parts(), SizeIs(Ge(4)));
+    ASSERT_GT(shadows().size(), parts().size()) << "the crowd draws them";
+    for (const bool isOn : {!Player().OpenShadow.Value(), Player().OpenShadow.Value()}) {
+        Player().ChangeShadow();
+        RoleServices::Instance().ChangeAllRoleShadow();
+        EXPECT_THAT(shadows(), Each(isOn));
+        Send(1, 2, 10);
+        EXPECT_THAT(shadows(), Each(isOn)) << "a soldier who sets out later";
     }
 }
 

@@ -34,7 +34,8 @@ void MountPlainField() {
     ArchiveFiles build{
         {"Tower.object", R"({"Tag": "House", "Layer": "Build", "BoxCollider": {}})"},
         {"stone.material", R"({"Shader": "lit"})"},
-        {"BuildMeg.object", R"({"Children": [{"WorldPanel": {"Address": "ui://Battle/Com_BuildMeg"}}]})"},
+        {"BuildMeg.object",
+         R"({"Children": [{"WorldPanel": {"Address": "ui://Battle/Com_BuildMeg", "Leans": false}}]})"},
     };
     for (const RoleType troop : kTroopTypes) {
         for (const FloorBuildType piece : EnumValues<FloorBuildType>()) {

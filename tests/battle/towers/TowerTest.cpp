@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Loader.h"
+#include "engine/widgets/WorldPanel.h"
 
 using namespace engine;
 using namespace testing;
@@ -180,6 +181,16 @@ TEST_F(TowerLabel, ItsDotsFollowTheExitsAtOnce) {
     EXPECT_FALSE(Tower(1).CanAddPath());
     Tower(1).AddNumber(21);
     EXPECT_EQ(dots(), "xoo");
+}
+
+TEST_F(TowerLabel, LeansWithItsTowerFiveSecondsAfterItIsSetUp) {
+    Play({{One}, {Two}});
+    const WorldPanel& panel = *Tower(1).MyUIBuildMeg->Panel;
+    EXPECT_FALSE(panel.Leans);
+    Host.Run(4.9);
+    EXPECT_FALSE(panel.Leans);
+    Host.Run(0.2);
+    EXPECT_TRUE(panel.Leans);
 }
 
 TEST_F(TowerLabel, ShowsTheCountAndHidesThePlainNeutralsDots) {

@@ -97,6 +97,41 @@ TEST_F(WidgetDrawing, ServesLabelsInTheWorldAndTheStageWithOneCall) {
     EXPECT_EQ(Shared<Graphics>().DrawCalls(), 1);
 }
 
+TEST_F(WidgetDrawing, APanelLeansWithTheWorldOnlyWhenItIsToldTo) {
+    Mount("<component/>", {{"Tag.xml", R"(<component size="80" pivot="bottom">
+        <image src="red" size="fill,fill"/></component>)"}});
+    GameObject& camera = GameObject::Create("Camera");
+    camera.SetPosition({0, 30, 0});
+    camera.SetEulerAngles({90, 0, 0});
+    camera.AddComponent<Camera>();
+    for (const bool leans : {true, false}) {
+        GameObject& tower = GameObject::Create("Tower");
+        tower.SetPosition({leans ? -4.f : 4.f, 5, 0});
+        WorldPanel& panel = tower.AddComponent<WorldPanel>();
+        panel.Address = "ui://Test/Tag";
+        panel.Leans = leans;
+    }
+    /// The first row with red in the left half and in the right half of the picture.
+    const auto tops = [this](float lean) {
+        ShaderGlobals().SetFloat("_VertexPosOffset", lean);
+        Host.Step();
+        const Image picture = Shared<Graphics>().Capture();
+        std::array tops{-1, -1};
+        for (int y = 0; y < picture.Size.y; ++y) {
+            for (int x = 0; x < picture.Size.x; ++x) {
+                int& top = tops[x * 2 / picture.Size.x];
+                if (top < 0 && picture.At(x, y).r > 200 && picture.At(x, y).g < 50) top = y;
+            }
+        }
+        return tops;
+    };
+    const auto upright = tops(0), leaning = tops(1);
+    ASSERT_GE(upright[0], 0);
+    ASSERT_GE(upright[1], 0);
+    EXPECT_NE(leaning[0], upright[0]);
+    EXPECT_EQ(leaning[1], upright[1]);
+}
+
 /// Glyphs lie in the channels of the page four deep, so the next glyphs are written over the first ones' place in
 /// the page: the first ones must still show as they did.
 TEST_F(WidgetDrawing, KeepsAGlyphAsItWasWhenOthersShareItsPlaceOnThePage) {
