@@ -23,7 +23,9 @@ GoldServices::GoldServices() {
 void GoldServices::InitReadData() {
     const PlayerDataServices& player = PlayerDataServices::Instance();
     readData = player.AutoGold.Value();
-    if (player.AutoGoldDue.Value()) BackMainServices::Instance().ChangeDoState(Priority::ShowAutoGold, true);
+    if (readData.HaveAutoGold && player.AutoGoldDue.Value()) {
+        BackMainServices::Instance().ChangeDoState(Priority::ShowAutoGold, true);
+    }
 }
 
 void GoldServices::GetAutoGold() {
