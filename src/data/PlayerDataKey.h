@@ -58,4 +58,5 @@ struct PlayerDataKey {
     static constexpr const char* CurLevelUsedProp = "817";
     static constexpr const char* IsClearPrivacy = "818";
     static constexpr const char* FreeShowAdCount = "819";
+    static constexpr const char* AutoGoldDue = "820";
 };

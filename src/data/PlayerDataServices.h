@@ -182,6 +182,7 @@ public:
     LocalDataList<LocalProp> HaveProp{PlayerDataKey::Prop};
     LocalDataList<int> ShowADState{PlayerDataKey::ADSstate, std::vector<int>(PackCount)};  ///< 1 for a bought `Pack`.
     LocalDataCus<LocalAutoGold> AutoGold{PlayerDataKey::AutoGold};
+    LocalDataBool AutoGoldDue{PlayerDataKey::AutoGoldDue};  ///< A day's gift of the pack waits to be claimed.
     LocalDataDic<int, int> BuyGoldCount{PlayerDataKey::BuyGoldCount};  ///< By `PayConfig` id.
     LocalDataInt FreeShowAdCount{PlayerDataKey::FreeShowAdCount, MaxFreeShowAdCount};
     LocalDataInt TodayGoldRewardCount{PlayerDataKey::TodayGoldRewardCount, TodayGoldRewardMaxCount};

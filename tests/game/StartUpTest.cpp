@@ -57,6 +57,17 @@ TEST_F(StartUp, TheDailyRefreshRunsOnceForEachDayWithNoNetwork) {
     EXPECT_EQ(Player().TodayGoldRewardCount.Value(), PlayerDataServices::TodayGoldRewardMaxCount);
 }
 
+TEST_F(StartUp, ADayThatBeginsWhileTheGamePlaysIsRefreshedOnce) {
+    Host.SkipTime(std::chrono::days(1) - std::chrono::seconds(30));  // Half a minute before a new game day.
+    Start();
+    ASSERT_EQ(Player().LastPlayGameDay.Value(), 20270115);
+    Player().TodayGoldRewardCount.SetValue(1);
+    Game.Wait(40);
+    EXPECT_EQ(Refreshes(), 2);
+    EXPECT_EQ(Player().LastPlayGameDay.Value(), 20270116);
+    EXPECT_EQ(Player().TodayGoldRewardCount.Value(), PlayerDataServices::TodayGoldRewardMaxCount);
+}
+
 TEST_F(StartUp, APauseSavesAndAKillLosesOnlyWhatCameAfter) {
     Start();
     Player().Gold.SetValue(500);

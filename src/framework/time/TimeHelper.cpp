@@ -30,8 +30,9 @@ struct State {
     std::string BackupSite = ServiceUrl("time.backupUrl", ":11443", "/ZV_Server_Time/getServerTime.json");
     bool HasAsked = false;
     bool IsAsking = false;
-    std::optional<sys_seconds> NetTime;
-    seconds Offset{};  ///< The service's time less the device's.
+    std::optional<sys_seconds> NetTime;  ///< Of the reply, in the game's zone.
+    double RealAtReply = 0;              ///< The run's own clock then, which no change of the device's date moves.
+    seconds Offset{};                    ///< The service's time less the device's.
     int TomorrowSeconds = 0;
     Event<> FirstGetWebTime;
 };
@@ -71,6 +72,7 @@ void AskAgainLater() {
 void Accept(sys_seconds reply) {
     State& state = Shared<State>();
     state.NetTime = reply + kGameZone;
+    state.RealAtReply = App().Time.Real;
     state.Offset = reply - DeviceNow();
     state.FirstGetWebTime();
     state.TomorrowSeconds = static_cast<int>((GameDay() + days(1) - *state.NetTime).count());
@@ -109,7 +111,9 @@ Event<>& TimeHelper::FirstGetWebTime() {
 }
 
 TimeHelper::DateTime TimeHelper::NetTime() {
-    return Shared<State>().NetTime.value_or(DeviceNow());
+    const State& state = Shared<State>();
+    if (!state.NetTime) return DeviceNow();
+    return *state.NetTime + floor<seconds>(duration<double>(App().Time.Real - state.RealAtReply));
 }
 
 int TimeHelper::ClientNowSeconds() {

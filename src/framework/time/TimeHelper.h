@@ -11,7 +11,8 @@ namespace Pellory {
 class HttpResponse;
 
 /// A clock that the player cannot move by changing the device's date: a time service is asked once a run.
-/// The game day begins at 08:00 UTC. The calendar stays at the moment of the reply; only `ClientNow...` advance.
+/// The game day begins at 08:00 UTC. From the reply on, the calendar runs with the run's own clock, so that the day
+/// turns in a running game while a new date on the device moves nothing; `ClientNow...` follow the device's clock.
 class TimeHelper {
 public:
     using DateTime = std::chrono::sys_seconds;
@@ -24,7 +25,8 @@ public:
     static void GetWebTimeComplete(const HttpResponse& response);
     static bool IsGetWebTime();
     static engine::Event<>& FirstGetWebTime();
-    /// The moment of the reply in the game's zone; until then the device's UTC time.
+    /// Now in the game's zone: the reply's moment and the time that the run has been going since; until the reply the
+    /// device's UTC time.
     static DateTime NetTime();
 
     /// Unix time, corrected by the time service.

@@ -13,20 +13,31 @@
 using Priority = BackMainPriorityType;
 
 GoldServices::GoldServices() {
-    InitReadData();
     BackMainServices::Instance().AddDo(Priority::ShowAutoGold, std::bind_front(&GoldServices::ShowAutoGold, this),
                                        /*autoNext=*/false, ReturnQueue::kUnlimitedUses, /*doState=*/false,
                                        /*inGuidEnd=*/true);
+    InitReadData();
 }
 
+/// A gift left unclaimed in an earlier run waits again.
 void GoldServices::InitReadData() {
-    readData = PlayerDataServices::Instance().AutoGold.Value();
+    const PlayerDataServices& player = PlayerDataServices::Instance();
+    readData = player.AutoGold.Value();
+    if (readData.HaveAutoGold && player.AutoGoldDue.Value()) {
+        BackMainServices::Instance().ChangeDoState(Priority::ShowAutoGold, true);
+    }
 }
 
 void GoldServices::GetAutoGold() {
     BackMainServices& queue = BackMainServices::Instance();
     queue.ChangeDoState(Priority::ShowAutoGold, readData.HaveAutoGold);
-    if (readData.HaveAutoGold) queue.OnBackMain();
+    if (!readData.HaveAutoGold) return;
+    PlayerDataServices::Instance().AutoGoldDue.SetValue(true);
+    queue.OnBackMain();
+}
+
+void GoldServices::ClaimAutoGold() {
+    PlayerDataServices::Instance().AutoGoldDue.SetValue(false);
 }
 
 bool GoldServices::ShowAutoGold() {

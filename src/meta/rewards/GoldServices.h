@@ -11,8 +11,10 @@ public:
 
     void InitReadData();
     bool CanGetAutoGold() const { return readData.HaveAutoGold; }
-    /// A new day: the pack's owner finds the gift waiting on the main screen.
+    /// A new day: the pack's owner finds the gift waiting on the main screen, in this run and the next ones, until he
+    /// claims it. Days left unclaimed do not add up.
     void GetAutoGold();
+    void ClaimAutoGold();
     /// The return queue's action: opens the gift if it is armed.
     bool ShowAutoGold();
     /// Books the pack and pays its first gift, once.

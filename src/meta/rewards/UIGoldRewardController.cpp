@@ -208,6 +208,7 @@ void UIGoldRewardController::Claim(Grant grant) {
             RefreshCountLine();
             LevelServices::Instance().OnlyJustPlayAd = true;
             break;
+        case AutoGold: GoldServices::Instance().ClaimAutoGold(); break;
         case AdvertTask:
             player.ChangeAdTask();
             if (UIMainController* main = UIMainController::Opened()) main->RefreshAdTask();

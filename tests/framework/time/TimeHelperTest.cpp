@@ -41,7 +41,7 @@ protected:
     LoopbackServer Server;
 };
 
-TEST_F(NetworkTime, OverrulesTheDeviceAndKeepsTheDateOfTheReply) {
+TEST_F(NetworkTime, OverrulesTheDeviceAndIgnoresANewDateOnIt) {
     StartAt(kEvening);
     EXPECT_EQ(TimeHelper::ClientNowSeconds(), kEvening);
     EXPECT_EQ(TimeHelper::ClientNowMillisecond() / 1000, kEvening);
@@ -54,6 +54,15 @@ TEST_F(NetworkTime, OverrulesTheDeviceAndKeepsTheDateOfTheReply) {
     EXPECT_EQ(TimeHelper::ClintNow(), 20231114);
     Host.Run(3);
     EXPECT_THAT(Asked(), ElementsAre(kPublic));
+}
+
+TEST_F(NetworkTime, TurnsTheDayAtEightUtcInARunningGame) {
+    StartAt(kDayStart - 30);
+    Host.Run(29);
+    EXPECT_EQ(TimeHelper::ClintNow(), 20231113);
+    Host.Run(2);
+    EXPECT_EQ(TimeHelper::ClintNow(), 20231114);
+    EXPECT_EQ(TimeHelper::TodayTime(), kDayStart);
 }
 
 TEST_F(NetworkTime, AGameDayBeginsAtEightUtc) {

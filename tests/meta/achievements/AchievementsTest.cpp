@@ -1,5 +1,6 @@
 #include "engine/widgets/Container.h"
 #include "meta/MainScreenTest.h"
+#include "meta/achievements/AchievementServices.h"
 #include "playtest/Screen.h"
 
 using namespace testing;
@@ -93,6 +94,19 @@ TEST_F(Achievements, TheLastRanksChestSpendsItsExperienceEachTimeItIsOpened) {
     EXPECT_EQ(Props(kSlow), 8);
     EXPECT_EQ(Player().GetAchievementLevel(), 1002);
     EXPECT_EQ(Player().GetAchievementEXP(), 50);
+}
+
+TEST_F(Achievements, AGoalIsCollectedOnceAndStaysCollectedAfterARestart) {
+    constexpr int kGoal = 10101;
+    StartFromSave(R"({"409": "{\"10101\": {\"GetSate\": 1, \"Value\": 1000}}"})");
+    EXPECT_TRUE(AchievementServices::Instance().GetAchievementItemAward(kGoal));
+    EXPECT_FALSE(AchievementServices::Instance().GetAchievementItemAward(kGoal));
+    EXPECT_EQ(Player().GetAchievementEXP(), 60);
+
+    QuitAndStart();
+    EXPECT_EQ(Player().GetAchievementItemSate(kGoal), LocalAchievementItem::kCollected);
+    EXPECT_FALSE(AchievementServices::Instance().GetAchievementItemAward(kGoal));
+    EXPECT_EQ(Player().GetAchievementEXP(), 60);
 }
 
 TEST_F(Achievements, HintAtAFinishedGoalFurtherDownAChain) {

@@ -194,6 +194,23 @@ TEST_F(DailyGold, PaysOnceOnPurchaseAndThenOnceADay) {
     EXPECT_EQ(Gold(), 1300);
 }
 
+TEST_F(DailyGold, WaitsUnclaimedThroughAQuitAndAKill) {
+    Start();
+    GoldServices::Instance().SetAutoGold();
+    QuitAndStart(1);
+    AwaitWindow(UiEnum::Panel_GoldReward);
+    QuitAndStart();
+    AwaitWindow(UiEnum::Panel_GoldReward);
+    engine::App().SetPaused(engine::PauseReason::Background, true);
+    Start();
+    Press("Panel_GoldReward/Btn_OK");
+    Settle();
+    EXPECT_EQ(Gold(), 1300);
+    QuitAndStart();
+    Settle();
+    EXPECT_EQ(Gold(), 1300);
+}
+
 TEST_F(RewardPopup, IsNotNeededForAnAwardGrantedDirectly) {
     Start();
     AwardServices::Instance().GetAward(1, 3);
