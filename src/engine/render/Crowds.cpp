@@ -1,7 +1,6 @@
 #include "engine/render/Crowds.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Prefetch.h"
 #include "engine/render/DrawList.h"
@@ -15,7 +14,8 @@ void Crowds::Join(MeshRenderer& renderer) {
     const std::size_t parts = std::min(renderer.Mesh->Parts().size(), materials.size());
     const auto drawsAlike = [&](const Group& group) {
         return group.Members > 0 && group.Mesh == renderer.Mesh && group.CastsShadows == renderer.CastsShadows &&
-               std::ranges::equal(group.Materials, materials | std::views::take(parts));
+               std::equal(group.Materials.begin(), group.Materials.end(), materials.begin(),
+                          materials.begin() + static_cast<std::ptrdiff_t>(parts));
     };
     auto group = std::ranges::find_if(_groups, drawsAlike);
     if (group == _groups.end()) {

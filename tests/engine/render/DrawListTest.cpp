@@ -7,6 +7,8 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::Pair;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -134,6 +136,23 @@ TEST_F(Batching, ARendererOfACrowdIsDrawnOnceWhileItRunsAndAsItIsNow) {
     renderers[1]->Owner().Destroy();
     Host.Step();
     EXPECT_EQ(Batches().size(), 1);
+}
+
+/// Members of a crowd draw alike only in the same materials, and of those only the ones that the mesh's parts use.
+TEST_F(Batching, MembersOfACrowdDrawAlikeInTheMaterialsOfTheirMeshsParts) {
+    const auto mesh = Plate(1);
+    const auto light = MaterialOf("lit");
+    const auto dark = MaterialOf("lit");
+    dark->EnableKeyword("GLOBAL_COLOR_DARK");
+    for (const std::vector<std::shared_ptr<Material>>& materials :
+         {std::vector{light}, std::vector{light, dark}, std::vector{dark}, std::vector{dark, light}}) {
+        MeshRenderer& renderer = Place(mesh, light);
+        renderer.SetSharedMaterials(materials);
+        renderer.SetCrowded(true);
+    }
+    std::vector<std::pair<const Material*, std::size_t>> batches;
+    for (const Batch* batch : Batches()) batches.emplace_back(batch->Material, batch->Count);
+    EXPECT_THAT(batches, UnorderedElementsAre(Pair(light.get(), 2), Pair(dark.get(), 2)));
 }
 
 TEST_F(Batching, ATransparentRendererOfACrowdKeepsItsPlaceInTheSortingOrder) {
