@@ -4,6 +4,7 @@
 #include "data/PlayerDataServices.h"
 #include "framework/time/TimeHelper.h"
 #include "meta/achievements/AchievementServices.h"
+#include "meta/main/UIMainController.h"
 #include "meta/rewards/GoldServices.h"
 
 using Pellory::TimeHelper;
@@ -29,4 +30,5 @@ void DailyRefresh::RefreshDayData() {
     AchievementServices::Instance().FinishAchievement(AchievementType::LogDay);
     player.ResetSignInData();
     player.RefreshFreeShowAdCount();
+    if (UIMainController* main = UIMainController::Opened()) main->RefreshDay();
 }

@@ -172,6 +172,12 @@ void UIMainController::RefreshMainUI() {
     RefreshAdTask();
 }
 
+void UIMainController::RefreshDay() {
+    RefreshAdTask();
+    UpdateAllHionts();
+    GlyphHelper::RefreshADBtnState(Get<Container>("Com_Start/Btn_AdStart"));
+}
+
 void UIMainController::ShowLogo(bool isShow) {
     CameraController::Instance().ShowLogo(isShow);
 }

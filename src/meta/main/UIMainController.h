@@ -19,6 +19,8 @@ public:
     void SetText() override;
     void RefreshMainUI();
     void RefreshAdTask();
+    /// Shows what a new day has brought: the advert task, the red dots and the free adverts.
+    void RefreshDay();
     /// Shows or hides every control but the gold counter.
     void ChangeUiState(bool showUI);
     bool PlayTransition(bool isShow, engine::Action onComplete) override;

@@ -32,8 +32,10 @@ const SDKConfigData& Channel() {
     return SDKConfig::Instance().SdkConfigData;
 }
 
+/// The bundle has nothing left to grant once both of its packs are owned.
 bool IsOwned(int pack) {
-    return PlayerDataServices::Instance().GetADState(pack) == 1;
+    const auto has = [](int index) { return PlayerDataServices::Instance().GetADState(index) == 1; };
+    return has(pack) || (pack == CombinedPack && has(NoAdvertsPack) && has(AutoGoldPack));
 }
 
 std::string AutoGoldAmount() {

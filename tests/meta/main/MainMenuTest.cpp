@@ -143,6 +143,31 @@ TEST_F(MainMenu, ShowsOnlyTheSettingsInItsColumnWhenTheOtherFeaturesAreSwitchedO
     EXPECT_FALSE(Game.CanTap("Panel_Main/ListLeftUpBtns/1"));
 }
 
+TEST_F(MainMenu, ShowsANewDayThatBeginsWhileItIsOpen) {
+    const std::string task = "Panel_Main/Btn_AdTask", boost = "Panel_Main/Btn_AdStart";
+    const std::string calendar = "Panel_Main/ListLeftUpBtns/1", achievements = "Panel_Main/ListLeftUpBtns/2";
+    // Twelve seconds before the game day turns, with the day's ladder climbed, its sign-in claimed, the goal of the
+    // days played in progress and the free adverts of the no-adverts pack used up.
+    Host.SkipTime(std::chrono::days(1) - std::chrono::seconds(12));
+    StartFromSave(R"({"109": 20270115, "808": "{\"CurIndex\": 3, \"CurRate\": 9}",
+                      "814": "{\"CanSign\": 0, \"SignInId\": 1000}",
+                      "409": "{\"10001\": {\"GetSate\": 0, \"Value\": 0}}", "402": "[1, 0, 0]", "819": 0})");
+    EXPECT_FALSE(Game.CanTap(task));
+    EXPECT_FALSE(IsRed(calendar, "ShowHiont"));
+    EXPECT_FALSE(IsRed(achievements, "ShowHiont"));
+    EXPECT_FALSE(IsRed(boost, "Vip"));
+
+    Game.Wait(15);
+    ASSERT_EQ(Player().LastPlayGameDay.Value(), 20270116);
+    EXPECT_TRUE(Game.CanTap(task));
+    EXPECT_EQ(TextOf(task + "/Pro_TaskRate"), "0/2");
+    EXPECT_FALSE(IsRed(task, "hint"));
+    EXPECT_TRUE(IsRed(calendar, "ShowHiont"));
+    EXPECT_TRUE(IsRed(achievements, "ShowHiont"));
+    EXPECT_TRUE(IsRed(boost, "Vip"));
+    EXPECT_EQ(TextOf(boost + "/Text_Count"), "10");
+}
+
 TEST_F(AdvertLadder, PaysEachRungOnceAndStartsAgainTheNextDay) {
     Content.SetTable("ADTaskConfig", "Id,Index,AdCount,GoldMultiple\n1,0,2,3\n2,1,3,5");
     const std::string task = "Panel_Main/Btn_AdTask";

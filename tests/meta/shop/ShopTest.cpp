@@ -113,6 +113,27 @@ INSTANTIATE_TEST_SUITE_P(Shop, OneTimePack,
                                 Grant{2, {1, 1, 1}, kDailyGold, 10}),
                          [](const auto& test) { return fmt::format("Pack{}", test.param.Pack); });
 
+TEST_F(Shop, SellsTheBundleUntilBothOfItsPacksAreOwned) {
+    const auto bundleOwned = [] { return TextOf(Pack(2) + "/Text_Price") == Localised(kOwnedText); };
+    Enter();
+    Buy(Pack(1));
+    EXPECT_FALSE(bundleOwned());
+    Press(Pack(2));
+    Answer("Btn_Cancel");
+
+    Buy(Pack(0));
+    EXPECT_TRUE(bundleOwned());
+    Press(Pack(2));
+    Game.Wait(0.5);
+    EXPECT_FALSE(engine::App().IsPaused()) << "the bundle asks for a payment";
+    EXPECT_THAT(Flags(), ElementsAre(1, 1, 0));
+
+    Press("Panel_Shop/Btn_Close");
+    Settle();
+    Enter();
+    EXPECT_TRUE(bundleOwned());
+}
+
 TEST_F(Shop, GrantsNothingForACancelledPayment) {
     Enter();
     for (const std::string& product : {GoldPack(0), Pack(2)}) {
@@ -129,8 +150,9 @@ TEST_F(Shop, GrantsNothingForACancelledPayment) {
 TEST_F(Shop, NeitherPaysNorCancelsOnADoubleTapAndGrantsARepeatedAnswerOnce) {
     Settings.Set("sandbox.consume", "twice");
     Enter();
+    // The bundle is on sale only while one of its packs is not owned.
     for (const std::string& product :
-         {Pack(0), Pack(1), Pack(2), GoldPack(0), GoldPack(1), GoldPack(2), GoldPack(3), GoldPack(4)}) {
+         {Pack(0), Pack(2), GoldPack(0), GoldPack(1), GoldPack(2), GoldPack(3), GoldPack(4)}) {
         SCOPED_TRACE(product);
         Await("the toast to go", [&] { return Game.CanTap(product); });
         const engine::Vec2 spot = playtest::ScreenBounds(*playtest::FindWidget(product + "/Text_Price")).Centre();
