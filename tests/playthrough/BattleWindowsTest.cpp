@@ -77,6 +77,26 @@ TEST_F(Victory, AnAdvertMultipliesTheGoldByWhatTheArrowShows) {
     ExpectBookedOnceWith(500);
 }
 
+TEST_F(Victory, AQuitOrAKillJustAfterTheAdvertKeepsItsGoldAndTheWinTogether) {
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed" : "quit");
+        Fight();
+        Decide(true);
+        StopTheArrowAt("500");
+        const int before = Gold();
+        Await("the advert's gold", [&] { return Gold() != before; });
+        Game.Step(10);
+        if (isKilled) {
+            App().SetPaused(PauseReason::Background, true);
+            Start();
+        } else {
+            QuitAndStart();
+        }
+        EXPECT_EQ(Gold() - before, 500);
+        EXPECT_EQ(Game.State().level, 10002);
+    }
+}
+
 TEST_F(Victory, ASkippedAdvertPaysThePlainReward) {
     Win();
     StopTheArrowAt("300");

@@ -8,6 +8,7 @@
 #include "battle/props/PropServices.h"
 #include "battle/state/BattleServices.h"
 #include "battle/towers/BuildServices.h"
+#include "config/Amounts.h"
 #include "config/tables/ConfigService.h"
 #include "config/tuning/GameConfigService.h"
 #include "data/ADDataServices.h"
@@ -113,7 +114,7 @@ void LevelServices::LevelComplete(bool victory, int addGold) {
     Port<Tutorial>::Get().DoStepGuide(GuideType::TwoGame, {kTwoGameBooked});
     if (victory) {
         Port<Tutorial>::Get().DoStepGuide(GuideType::FirstGame, {kFirstGameWon});
-        BookWin(addGold > 0 ? addGold : CurInfoConfig->Coins);
+        BookWin(addGold > 0 ? addGold : SaturatedProduct(CurInfoConfig->Coins, PropServices::Instance().PropGoldRate));
     } else {
         TrackEvent::FailLevel(std::to_string(NowLevelId()));
         Port<AchievementProgress>::Get().AddAchievement(AchievementType::FailCount, 1);
@@ -176,7 +177,8 @@ bool LevelServices::OpenPowerUp() {
 
 bool LevelServices::OnOpenSuperReward() {
     if (!Queue().GetDoState(OpenSuperReward)) return false;
-    const int gold = GetCurLevelGoldReward() * GameConfigService::Instance().GetADGoldValue(true);
+    const int coins = SaturatedProduct(GetCurLevelGoldReward(), PropServices::Instance().PropGoldRate);
+    const int gold = SaturatedProduct(coins, GameConfigService::Instance().GetADGoldValue(true));
     UIServices::Instance().OpenGoldReward(RewardState::SuperReward, Victory, PropServices::GetGold(gold));
     return true;
 }

@@ -21,7 +21,7 @@ public:
     void CheckLevelRate();
     /// Whether the battle that was built last has been won or lost.
     bool IsDecided() const { return _isDecided; }
-    /// Books the battle. A win pays `addGold`, or the level's coins when that is 0.
+    /// Books the battle. A win pays `addGold`, or when that is 0 the level's coins, times the gold prop's factor.
     void LevelComplete(bool victory, int addGold);
 
     /// The last level follows itself.

@@ -172,13 +172,13 @@ void UIVictorController::MultiplyReward() {
     GlyphHelper::RefreshADBtnState(Get<Container>("Btn_GetAdReward"));
 }
 
+/// The win is booked with the advert's gold, so that no quit can come between them; the window lingers a moment.
 void UIVictorController::OnRewardAdvertEnd() {
     constexpr float kLingerSeconds = 0.5f;
     UIServices::SetTouchable(false);
-    After(kLingerSeconds, [this] {
-        LevelServices::Instance().OnlyJustPlayAd = true;
-        TakeReward(getGold);
-    });
+    LevelServices::Instance().OnlyJustPlayAd = true;
+    LevelServices::Instance().LevelComplete(true, getGold);
+    After(kLingerSeconds, [this] { Leave(); });
 }
 
 void UIVictorController::TakeReward(int gold) {

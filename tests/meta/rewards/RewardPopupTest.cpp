@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/props/PropServices.h"
+#include "config/tables/PropConfig.h"
 #include "game/GameCheats.h"
 #include "meta/MainScreenTest.h"
 #include "meta/rewards/AwardServices.h"
@@ -143,38 +144,67 @@ TEST_F(RewardPopup, SavesGoldThatIsStillWaitingOutItsHalfSecond) {
     EXPECT_EQ(Gold(), 440);
 }
 
-TEST_F(RewardPopup, BooksTheWinWhetherTheSuperRewardIsTakenOrNot) {
-    Content.SetLayout(10005, R"({"Floor": ["...", ".2.", "...", "...", "...", "...", ".1.", "..."],
-                                 "Sides": {"Two": {"AILevel": 0}},
-                                 "Towers": {"1": {"Side": "One", "Count": 10}, "2": {"Side": "Two", "Count": 5}}})");
-    Content.SetTable("LevelInfoConfig", R"(
-        Id,    LevelIndex, LevelConfigId, HaveGroup, GroupLevel, Coins, LostTips, Upgrades
-        10001, 1,          10005,         0|2,       1|1,        100,   0|1,      0|2
-        10002, 5,          10005,         0|2,       1|1,        20,    0|1,      0|2
-        10003, 6,          10005,         0|2,       1|1,        30,    0|1,      0|2)");
-    const auto winAndTap = [this](const std::string& button) {
+/// Three levels on a layout that offers the super reward after every win.
+class SuperReward : public RewardPopup {
+protected:
+    static constexpr int kGoldProp = 102;
+
+    SuperReward() {
+        Content.SetLayout(10005, R"({"Floor": ["...", ".2.", "...", "...", "...", "...", ".1.", "..."],
+                                     "Sides": {"Two": {"AILevel": 0}},
+                                     "Towers": {"1": {"Side": "One", "Count": 10}, "2": {"Side": "Two", "Count": 5}}})");
+        Content.SetTable("LevelInfoConfig", R"(
+            Id,    LevelIndex, LevelConfigId, HaveGroup, GroupLevel, Coins, LostTips, Upgrades
+            10001, 1,          10005,         0|2,       1|1,        100,   0|1,      0|2
+            10002, 5,          10005,         0|2,       1|1,        20,    0|1,      0|2
+            10003, 6,          10005,         0|2,       1|1,        30,    0|1,      0|2)");
+    }
+
+    /// Wins the battle, after using the gold prop when asked, and leaves the super reward by that button. Answers the
+    /// gold that it listed.
+    std::string WinAndTap(const std::string& button, bool isGoldPropUsed = false) {
         StartBattle();
+        if (isGoldPropUsed) {
+            PropServices::Instance().AddProp(Pellory::Tables().At<Pellory::PropConfig>(kGoldProp), 1);
+            PropServices::Instance().UseProp(kGoldProp);
+        }
         GameCheats::DOWin(true);
         AwaitWindow(UiEnum::Panel_GoldReward);
         EXPECT_THAT(Game.State().pause, Contains("UIGoldRewardController"));
         EXPECT_EQ(TextOf("Panel_GoldReward/Text_DesBg"), "Left today: 3/3");
+        const std::string listed = TextOf("Panel_GoldReward/List_Reward/0/title");
         DoubleTap("Panel_GoldReward/" + button);
         if (button == kAdvert) WatchAdvert();
         EXPECT_FALSE(IsOpen(UiEnum::Panel_Victor));
         AwaitWindow(UiEnum::Panel_Main);
         Settle();
-    };
-    Start();
+        return listed;
+    }
+};
 
-    winAndTap("Btn_Close");
+TEST_F(SuperReward, BooksTheWinWhetherItIsTakenOrNot) {
+    Start();
+    EXPECT_EQ(WinAndTap("Btn_Close"), "x1K");
     EXPECT_EQ(Gold(), 300 + 100);
 
     // No interstitial follows the advert, or the main screen would not come.
-    winAndTap(kAdvert);
+    WinAndTap(kAdvert);
     QuitAndStart();
     EXPECT_EQ(Gold(), 300 + 100 + 20 + 10 * 20);
     EXPECT_EQ(Game.State().level, 10003);
     EXPECT_EQ(Player().GetSuperReward(), 1);
+}
+
+TEST_F(SuperReward, PaysTheGoldPropsFactorOnTheLevelsCoinsHoweverItIsLeft) {
+    Start();
+    EXPECT_EQ(WinAndTap("Btn_Close", true), "x2K");
+    EXPECT_EQ(Gold(), 300 + 2 * 100);
+
+    EXPECT_EQ(WinAndTap(kAdvert, true), "x400");
+    QuitAndStart();
+    EXPECT_EQ(Gold(), 300 + 2 * 100 + 2 * 20 + 10 * 2 * 20);
+    EXPECT_EQ(Game.State().props.ValueOr(kGoldProp, 0), 0);
+    EXPECT_EQ(Game.State().level, 10003);
 }
 
 using DailyGold = MainScreenTest;
