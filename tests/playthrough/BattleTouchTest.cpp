@@ -1,7 +1,9 @@
 #include "battle/camera/CameraController.h"
 #include "battle/input/IndicatorServices.h"
+#include "battle/input/InputController.h"
 #include "battle/soldiers/RoleAI.h"
 #include "battle/soldiers/RoleServices.h"
+#include "engine/core/Json.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/widgets/Container.h"
@@ -84,6 +86,47 @@ TEST_F(BattleTouch, ATowerWithoutAFreeExitShowsRedAndSaysWhy) {
     Game.Up();
     EXPECT_THAT(Tower(kHome).sendsTo, ElementsAre(kFoe));
     EXPECT_TRUE(Shows(kCannotLinkText));
+}
+
+/// A floor so deep that the camera stands far back, and the top of the screen looks beyond the reach of a touch. Its
+/// middle, the world's origin, is tower 4's.
+std::string DeepField() {
+    std::vector<std::string> floor(35, std::string(15, '.'));
+    floor[11][7] = '2';
+    floor[15][1] = '5';
+    floor[17][7] = '4';
+    floor[23][1] = '3';
+    floor[23][7] = '1';
+    return Json{{"Floor", floor}, {"Towers", {{"4", {{"Count", 1}}}, {"5", {{"Side", "One"}, {"Count", 10}}}}}}.dump();
+}
+
+TEST_F(BattleTouch, AFingerBeyondTheFloorIsNowhere) {
+    Arrange(DeepField());
+    Fight();
+    const Vec3 far = Normalized(playtest::TowerPosition(kFoe) - playtest::TowerPosition(kHome));
+    const Vec3 left = glm::cross(far, kUp);
+    const auto beyondTheFloor = [](Vec2 onFloor) { return Vec2(onFloor.x, 1); };
+
+    const Vec2 nearNoTower = playtest::OnScreen(playtest::TowerPosition(kHome) + far * 9.0f - left * 4.0f);
+    Hold(kHome, nearNoTower);
+    const std::vector<Vec3> line = DragLine().Positions;
+    Game.Move(beyondTheFloor(nearNoTower));
+    ASSERT_FALSE(InputController::GetTouchPos()) << "the field is deep enough";
+    EXPECT_TRUE(IsDragShown());
+    EXPECT_EQ(DragLine().Positions, line) << "the tail stays at the last point on the floor";
+    Game.Up();
+    EXPECT_THAT(Tower(kHome).sendsTo, IsEmpty());
+
+    const int player = 5;
+    Game.Link(player, kFoe);
+    ASSERT_THAT(Tower(player).sendsTo, ElementsAre(kFoe));
+    const Vec3 leftEdge = playtest::TowerPosition(player) + left * 1.0f;
+    const Vec2 farLeft = playtest::OnScreen(leftEdge + far * 4.8f);
+    Game.Down(playtest::OnScreen(leftEdge + far * 3.0f));
+    Game.Move(farLeft);
+    Game.Move(beyondTheFloor(farLeft));
+    Game.Up();
+    EXPECT_THAT(Tower(player).sendsTo, ElementsAre(kFoe)) << "the stroke did not pass between the towers";
 }
 
 TEST_F(BattleTouch, EqualSoldiersWhoMeetHeadOnReachNeitherTower) {

@@ -62,9 +62,9 @@ GameObject* InputController::CheckTouch() {
     return SourceObject.Get();
 }
 
-Vec3 InputController::GetTouchPos() {
+std::optional<Vec3> InputController::GetTouchPos() {
     const auto hit = HitUnderFinger("Floor");
-    return hit ? hit->Point : Vec3(0);
+    return hit ? std::optional(hit->Point) : std::nullopt;
 }
 
 void InputController::LinkStart(MoveActionType type) {

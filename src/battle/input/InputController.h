@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneInstance.h"
@@ -20,8 +22,8 @@ class InputController : public engine::SceneInstance<InputController> {
 public:
     /// The object of the tower under the finger, or null.
     engine::GameObject* CheckTouch();
-    /// The point of the ground under the finger, or zero.
-    static engine::Vec3 GetTouchPos();
+    /// The point of the ground under the finger; none beyond the reach of a touch.
+    static std::optional<engine::Vec3> GetTouchPos();
 
     /// Begins a drag or a swipe, unless one has begun already.
     void LinkStart(MoveActionType type);

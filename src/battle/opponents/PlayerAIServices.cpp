@@ -62,3 +62,9 @@ std::vector<Ref<PlayerAI>> PlayerAIServices::ComputerSides() const {
     }
     return sides;
 }
+
+std::vector<Ref<PlayerAI>> PlayerAIServices::StandingComputerSides() const {
+    std::vector<Ref<PlayerAI>> sides = ComputerSides();
+    std::erase_if(sides, [](const auto& side) { return side->MyBuilds.empty(); });
+    return sides;
+}

@@ -34,6 +34,8 @@ public:
     /// Good until the next call.
     const Points& GetGroupsPoints();
     std::vector<engine::Ref<PlayerAI>> ComputerSides() const;
+    /// Those that still hold a tower: a side that has fallen is no mark for a prop.
+    std::vector<engine::Ref<PlayerAI>> StandingComputerSides() const;
 
     engine::Ref<PlayerAI> Player;
     int SoldierMaxLevel = 0;

@@ -39,7 +39,7 @@ std::shared_ptr<PropItemBase> MakeEffect(PropType type) {
 bool HasTarget(PropType type) {
     const PlayerAIServices& sides = PlayerAIServices::Instance();
     const bool needsOpponent = type == PropType::Freeze || type == PropType::SlowDown;
-    return needsOpponent ? !sides.ComputerSides().empty() : static_cast<bool>(sides.Player);
+    return needsOpponent ? !sides.StandingComputerSides().empty() : static_cast<bool>(sides.Player);
 }
 
 void Trace(LogLevel level, const std::string& text) {

@@ -10,9 +10,10 @@ using namespace engine;
 
 namespace {
 
-Vec3 UnderFinger() {
+std::optional<Vec3> UnderFinger() {
     constexpr float kLift = 0.1f;
-    return InputController::GetTouchPos() + kUp * kLift;
+    const std::optional<Vec3> ground = InputController::GetTouchPos();
+    return ground ? std::optional(*ground + kUp * kLift) : std::nullopt;
 }
 
 }  // namespace
@@ -32,15 +33,21 @@ void BattleGesture::Begin() {
     } else {
         _isSwipe = true;
         input.LinkStart(MoveActionType::Screen);
-        input.SetLastTouchPos(_movePos);
+        if (_movePos) input.SetLastTouchPos(*_movePos);
     }
 }
 
+/// Beyond the reach of a touch the finger is over no floor, and it is nowhere: the gesture stays at its last point on
+/// the floor, and a swipe goes on from there when the finger comes back.
 void BattleGesture::Move() {
     if (IsOvertaken()) return Cancel();
-    _movePos = UnderFinger();
+    const std::optional<Vec3> ground = UnderFinger();
+    const bool wasOnFloor = _movePos.has_value();
+    if (ground) _movePos = ground;
     if (_touchStart) Aim();
-    if (_isSwipe) InputController::Instance().TouchScreenMove(_movePos);
+    if (!_isSwipe || !ground) return;
+    InputController& input = InputController::Instance();
+    wasOnFloor ? input.TouchScreenMove(*_movePos) : input.SetLastTouchPos(*_movePos);
 }
 
 void BattleGesture::End() {
@@ -64,20 +71,21 @@ bool BattleGesture::IsOvertaken() const {
 void BattleGesture::Aim() {
     _target = FindTower();
     if (_target) _movePos = _target->Pos();
+    if (!_movePos) return;
 
-    const Vec3 cover = BattleServices::Instance().CheckBuildPathCover(_movePos);
+    const Vec3 cover = BattleServices::Instance().CheckBuildPathCover(*_movePos);
     const bool isClear = cover == BattleServices::DefaultCover || (_target && cover == _target->Pos());
     const bool hasExit = sourceBuildAi->CanAddPath();
     if (hasExit && !isClear) _target = nullptr;
 
-    InputController::Instance().TriggerMove(_movePos);
+    InputController::Instance().TriggerMove(*_movePos);
     InputController::Instance().ChangeColor(hasExit && isClear ? ColorState::Bule : ColorState::Red);
 }
 
 void BattleGesture::Connect() {
     BattleServices& battle = BattleServices::Instance();
-    if (battle.CheckBuildPathCover(_movePos) == BattleServices::DefaultCover) {
-        _target = BuildServices::Instance().GetClosestBuildAi(_movePos);
+    if (_movePos && battle.CheckBuildPathCover(*_movePos) == BattleServices::DefaultCover) {
+        _target = BuildServices::Instance().GetClosestBuildAi(*_movePos);
     }
     if (!_target || _target == sourceBuildAi) return InputController::Vibrate();
     if (!sourceBuildAi->IsCanLink(_target->BuildId())) return;
@@ -88,5 +96,6 @@ void BattleGesture::Connect() {
 BuildAI* BattleGesture::FindTower() const {
     GameObject* hit = InputController::Instance().CheckTouch();
     BuildAI* tower = hit ? &hit->GetComponent<BuildAI>() : nullptr;
-    return tower && tower != sourceBuildAi.Get() ? tower : BuildServices::Instance().GetClosestBuildAi(_movePos);
+    if (tower && tower != sourceBuildAi.Get()) return tower;
+    return _movePos ? BuildServices::Instance().GetClosestBuildAi(*_movePos) : nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -27,7 +29,9 @@ private:
 
     engine::Ref<BuildAI> sourceBuildAi;
     engine::Ref<BuildAI> _target;
-    engine::Vec3 _movePos{};   ///< Just above the floor under the finger, or the target's position.
+    /// Just above the floor where the finger was last over it, or the target's position; none while the finger has not
+    /// yet been over the floor.
+    std::optional<engine::Vec3> _movePos;
     bool _touchStart = false;  ///< A drag is running.
     bool _isSwipe = false;
 };

@@ -164,7 +164,7 @@ TEST_F(Swipe, TheFingerFindsTheTowerAndTheGroundInBothViews) {
         Look(view);
         EXPECT_EQ(touch(Tower(2).Pos()), &Tower(2).Owner());
         EXPECT_EQ(touch({3, 0, 1}), nullptr);
-        EXPECT_LT(glm::distance(InputController::GetTouchPos(), Vec3(3, 0, 1)), 0.01f);
+        EXPECT_LT(glm::distance(InputController::GetTouchPos().value(), Vec3(3, 0, 1)), 0.01f);
     }
 }
 

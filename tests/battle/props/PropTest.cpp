@@ -189,6 +189,25 @@ TEST_F(Prop, IsSpentOnlyWhenOwnedAndWithSomebodyToActOn) {
     EXPECT_EQ(Ports.Achievements[AchievementType::UseProp], 1);
 }
 
+TEST_F(Prop, FreezeAndSlownessFallOnlyOnASideThatStillHoldsATower) {
+    Play({{One}, {Two}, {Three}, {Zero}});
+    Arrive(1, 3, 1000);
+    for (int use = 0; use < 6; ++use) {
+        Use(Freeze);
+        Use(SlowDown);
+        ASSERT_TRUE(Tower(2).PropEffect.IsIce) << "use " << use;
+        ASSERT_GT(Tower(2).PropEffect.timeRate.y, 0) << "use " << use;
+        Host.Run(5.1);
+    }
+
+    Arrive(1, 2, 1000);
+    ASSERT_FALSE(Level().IsDecided());
+    Use(Freeze);
+    Use(SlowDown);
+    EXPECT_THAT(Props().GetHavePropID(), ElementsAre(IdOf(Freeze), IdOf(SlowDown)));
+    EXPECT_EQ(Player().CurLevelUsedProp.Value(), 12);
+}
+
 TEST_F(Prop, OneWonByAnAdvertIsListedAtOnceAndShownOnlyInItsBattle) {
     Play({{One}, {Two}});
     int listings = 0;

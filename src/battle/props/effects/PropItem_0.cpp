@@ -4,7 +4,7 @@
 #include "framework/util/ListHelper.h"
 
 void PropItem_0::OnStart() {
-    playerAI = Pellory::ListHelper::ListRandom(PlayerAIServices::Instance().ComputerSides());
+    playerAI = Pellory::ListHelper::ListRandom(PlayerAIServices::Instance().StandingComputerSides());
     Effect(true);
 }
 

@@ -9,7 +9,7 @@
 class PropItem_1 : public PropItemBase {
 public:
     void OnStart() override {
-        groupTarget = Pellory::ListHelper::ListRandom(PlayerAIServices::Instance().ComputerSides())->Group();
+        groupTarget = Pellory::ListHelper::ListRandom(PlayerAIServices::Instance().StandingComputerSides())->Group();
         Effect(true);
     }
 
