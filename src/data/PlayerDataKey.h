@@ -15,6 +15,7 @@ struct PlayerDataKey {
     static constexpr const char* CurrentFrame = "111";
     static constexpr const char* OnCustomRestoreIds = "112";
     static constexpr const char* PurchasingHis = "113";
+    static constexpr const char* GrantedOrderIds = "114";
 
     static constexpr const char* PelloryUserId = "150";
     static constexpr const char* InstallTime = "151";

@@ -30,6 +30,13 @@ SystemLanguage ParseLanguage(const std::string& name) {
     throw CLI::ValidationError("--language", fmt::format("there is no language \"{}\"", name));
 }
 
+/// "a, b or c".
+std::string Listed(const std::vector<std::string>& words) {
+    std::string listed = words.front();
+    for (std::size_t i = 1; i < words.size(); ++i) listed += (i + 1 == words.size() ? " or " : ", ") + words[i];
+    return listed;
+}
+
 void AddSharedOptions(CLI::App& line, LaunchOptions& options) {
     constexpr std::int64_t kLatestTime = 9'000'000'000;
     line.add_option("--data", options.DataFolder, "The folder that keeps the save")->type_name("DIR");
@@ -68,6 +75,11 @@ Settings LaunchOptions::LoadSettings() const {
             throw CLI::ValidationError("--set", fmt::format("there is no setting \"{}\"", name));
         }
         settings.Assign(assignment);
+        const std::vector<std::string> choices = settings.Choices(name);
+        if (!choices.empty() && std::ranges::find(choices, settings.Text(name)) == choices.end()) {
+            throw CLI::ValidationError("--set", fmt::format("the setting \"{}\" takes {}, not \"{}\"", name,
+                                                            Listed(choices), settings.Text(name)));
+        }
     }
     return settings;
 }

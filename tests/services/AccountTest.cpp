@@ -70,6 +70,23 @@ TEST_F(Account, GrantsAnOrderOnceItIsConsumedHoweverOftenThatIsSaid) {
                                          "reyunTrackingIO_setPayment(A, weixinpay, CNY, 6.0)"));
 }
 
+TEST_F(Account, AnOrderGrantedInAnEarlierRunIsNeitherConsumedNorGrantedAgain) {
+    Pay(10004);
+    Paid("A", 10004);
+    Consumed("A", 10004);
+    Launch();
+    SDKHelper::Instance().Init();
+    Java.Take();
+
+    Pay(10004);
+    Paid("A", 10004);
+    Resume({Order("A", 10004, 1)});
+    Consumed("A", 10004);
+    EXPECT_THAT(Results, ElementsAre(true));
+    EXPECT_THAT(Shop.Delivered, IsEmpty());
+    EXPECT_THAT(Java.Take("Consume"), IsEmpty());
+}
+
 TEST_F(Account, AnAnswerThatIsNoSuccessFailsThePayment) {
     for (const char* answer : {"", "cancelled", "{}", R"({"data":[1]})", R"({"data":{"Orderstatus":0}})",
                                R"({"data":{"Orderstatus":{}}})"}) {

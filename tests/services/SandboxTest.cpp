@@ -1,6 +1,8 @@
 #include "config/tables/PayConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Widgets.h"
+#include "host/TempFolder.h"
+#include "host/sandbox/OrderBook.h"
 #include "host/sandbox/SandboxPublisher.h"
 #include "playtest/Driver.h"
 #include "services/ServicesTest.h"
@@ -115,6 +117,25 @@ TEST_F(Sandbox, APurchaseIsGrantedOnceAndSurvivesAKill) {
     EXPECT_THAT(Results, ElementsAre(false, true));
     Connect();
     EXPECT_EQ(Gold(), gold + FakeShop::kGold);
+
+    // The sandbox's paid answer for that order, delivered once more.
+    const Json paid{{"Orderid", "sandbox-000001"},
+                    {"Goodsid", "pack.10004"},
+                    {"Goodsinfo", "sandbox-item10004"},
+                    {"Orderstatus", 1}};
+    Tell("PayResult", Json{{"code", 200}, {"data", paid}}.dump());
+    Host.Step(5);
+    EXPECT_EQ(Gold(), gold + FakeShop::kGold);
+}
+
+TEST(SandboxOrders, AreConsumedOnceAlsoAcrossRuns) {
+    const TempFolder data;
+    host::OrderBook book(data.Path / "orders.json");
+    const std::string paid = book.Pay("bag_of_gold.10005").Orderid;
+    EXPECT_EQ(book.Consume(paid).Orderstatus, host::SandboxOrder::kConsumed);
+    EXPECT_EQ(book.Consume(paid).Orderstatus, host::SandboxOrder::kCancelled);
+    EXPECT_EQ(host::OrderBook(data.Path / "orders.json").Consume(paid).Orderstatus, host::SandboxOrder::kCancelled);
+    EXPECT_EQ(book.Consume("nobody's").Orderstatus, host::SandboxOrder::kCancelled);
 }
 
 TEST_F(Sandbox, AKillBetweenPayingAndConsumingIsMadeGoodOnceAtTheNextStart) {

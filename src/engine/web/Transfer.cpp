@@ -58,7 +58,7 @@ Transfer::Transfer(WebRequest& request)
     curl_easy_setopt(_curl, CURLOPT_URL, EscapeAddress(request.Call().Url).c_str());
     curl_easy_setopt(_curl, CURLOPT_PRIVATE, this);
     curl_easy_setopt(_curl, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(_curl, CURLOPT_WRITEDATA, &request._body);
+    curl_easy_setopt(_curl, CURLOPT_WRITEDATA, this);
     SetPolicy();
     SetHeaders();
     SetBody();
@@ -113,9 +113,18 @@ void Transfer::SetBody() {
     }
 }
 
-std::size_t Transfer::Receive(char* bytes, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, size * count);
-    return size * count;
+std::size_t Transfer::Receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    std::string& body = self._request._body;
+    const std::size_t most = self._request.Call().MostBodyBytes;
+    const std::size_t length = size * count;
+    if (most > 0 && length > most - body.size()) {
+        // Anything other than the length taken ends the transfer.
+        self._isCut = true;
+        return 0;
+    }
+    body.append(bytes, length);
+    return length;
 }
 
 void Transfer::Finish(CURLcode result) {
@@ -125,6 +134,12 @@ void Transfer::Finish(CURLcode result) {
     request._isNetworkError = result != CURLE_OK;
     if (request.IsNetworkError()) request._error = curl_easy_strerror(result);
     if (request.IsHttpError()) request._error = fmt::format("HTTP status {}", request._responseCode);
+    if (_isCut) {
+        const WebCall& call = request.Call();
+        request._error = fmt::format("The answer is longer than {} bytes", call.MostBodyBytes);
+        LogWarning("{} of {}", request._error, call.Url.substr(0, call.Url.find('?')));
+        std::string().swap(request._body);
+    }
     request._transfer.reset();
 }
 

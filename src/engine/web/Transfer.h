@@ -23,13 +23,14 @@ private:
     void SetPolicy();
     void SetHeaders();
     void SetBody();
-    static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* body);
+    static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
 
     WebRequest& _request;
     std::shared_ptr<Connections> _connections;
     CURL* _curl;
     curl_slist* _headers = nullptr;
     curl_mime* _form = nullptr;
+    bool _isCut = false;  ///< The answer was longer than the call allows.
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ struct WebCall {
     std::optional<std::string> Body;
     std::optional<WebForm> Form;
     int TimeoutSeconds = 0;  ///< In real time; none when zero or less.
+    /// A longer answer is cut short and ends as a network error; none when zero.
+    std::size_t MostBodyBytes = 0;
     bool IsLocalFile = false;
 };
 

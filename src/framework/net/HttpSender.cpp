@@ -26,6 +26,7 @@ void Send(const Ref<Component>& holder, WebCall call, HttpSender::Callback onCom
         return;
     }
     call.TimeoutSeconds = timeoutSeconds;
+    call.MostBodyBytes = HttpSender::kMostAnswerBytes;
     Component& host = holder ? *holder : CoroutineMonoHelper::Instance();
     host.StartRoutine(Exchange(holder, std::move(call), std::move(onCompleted)));
 }

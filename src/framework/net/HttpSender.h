@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,9 +12,13 @@ namespace Pellory {
 
 /// Sends one request to `BaseUrl` + `switcher` and calls back once, in the frame after the answer; offline it calls
 /// back at once. The request is dropped when its `holder`, which may be null, is destroyed or switched off first. A
-/// time-out of zero or less is none.
+/// time-out of zero or less is none. An answer longer than `kMostAnswerBytes` is dropped with a warning and ends as a
+/// network error.
 class HttpSender {
 public:
+    /// Far more than the game's longest answer, a reply of the publisher's server, and little memory for a phone.
+    static constexpr std::size_t kMostAnswerBytes = std::size_t{1} << 20;
+
     using Holder = engine::Ref<engine::Component>;
     using Fields = engine::WebFields;
     using Bytes = std::vector<std::uint8_t>;

@@ -97,7 +97,8 @@ void TimeHelper::GetWebTimeComplete(const HttpResponse& response) {
     Shared<State>().IsAsking = false;
     const std::optional<std::string> text = response.Text();
     if (!text) return AskAgainLater();
-    if (const auto reply = TryParse<int>(text->substr(0, text->find('.')))) return Accept(sys_seconds(seconds(*reply)));
+    const std::string_view whole(*text);
+    if (const auto reply = TryParse<int>(whole.substr(0, whole.find('.')))) return Accept(sys_seconds(seconds(*reply)));
     AskAgainLater();
     LogError("时间格式错误");
 }

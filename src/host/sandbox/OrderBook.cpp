@@ -33,7 +33,7 @@ SandboxOrder OrderBook::Pay(const std::string& productId) {
 
 SandboxOrder OrderBook::Consume(const std::string& orderId) {
     const auto order = std::ranges::find(_orders, orderId, &SandboxOrder::Orderid);
-    if (order == _orders.end()) return {orderId};
+    if (order == _orders.end() || order->Orderstatus != SandboxOrder::kPaid) return {orderId};
     order->Orderstatus = SandboxOrder::kConsumed;
     Save();
     return *order;

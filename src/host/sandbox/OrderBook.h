@@ -31,7 +31,8 @@ public:
     static std::string TitleOf(const std::string& productId);
 
     SandboxOrder Pay(const std::string& productId);
-    /// The order as it is afterwards; a cancelled one when there is no such order.
+    /// The order as it is afterwards. A store consumes an order once: a cancelled one answers when there is no such
+    /// order, or when it was consumed before.
     SandboxOrder Consume(const std::string& orderId);
     std::vector<SandboxOrder> Unconsumed() const;
 

@@ -161,10 +161,12 @@ void SandboxPublisher::ShowPayment(const std::string& productId) {
     });
 }
 
+/// "twice" repeats the one answer, as a message that arrives twice.
 void SandboxPublisher::Consume(const std::string& orderId) {
-    for (int left = AnswerCount("sandbox.consume"); left > 0; --left) {
-        Tell("ConsumeResult", Success(ToJson(_orders.Consume(orderId))));
-    }
+    const int count = AnswerCount("sandbox.consume");
+    if (count == 0) return;
+    const std::string answer = Success(ToJson(_orders.Consume(orderId)));
+    for (int left = count; left > 0; --left) Tell("ConsumeResult", answer);
 }
 
 void SandboxPublisher::ResumeOrders() {

@@ -92,13 +92,14 @@ void KelvaneCNServices::MPayResultEvent(Text json) {
     if (paid->Orderstatus != Order::kPaid) {
         // A failure that names another product, or an order that was paid, is not this payment's.
         const bool isOfAnother =
-            (!Trim(paid->Goodsid).empty() && paid->Goodsid != _productId) || _seenOrders.contains(paid->Orderid);
+            (!Trim(paid->Goodsid).empty() && paid->Goodsid != _productId) || IsKnown(paid->Orderid);
         if (!isOfAnother) TriggerEvent(false);
         return;
     }
 
     if (CanBeConsumed(paid->Goodsid, paid->Orderid)) {
-        if (!_seenOrders.insert(paid->Orderid).second) return;
+        if (IsKnown(paid->Orderid)) return;
+        _seenOrders.insert(paid->Orderid);
         Buyer buyer = paid->Goodsid == _productId ? std::exchange(_productAction, nullptr) : nullptr;
         _purchasingHis.push_back({paid->Goodsid, ConfigIdOf(paid->Goodsid), paid->Orderid, std::move(buyer)});
     }
@@ -116,6 +117,10 @@ void KelvaneCNServices::MConsumeResultEvent(Text json) {
     answer ? MConsumeResult(*answer) : FailConsumption();
 }
 
+bool KelvaneCNServices::IsKnown(const std::string& orderId) const {
+    return _seenOrders.contains(orderId) || PurchasingServices::IsOrderGranted(orderId);
+}
+
 /// The answer names no order, so it fails the oldest buyer whose order is being consumed. The order itself stays, for
 /// a later answer or the next run to grant.
 void KelvaneCNServices::FailConsumption() {
@@ -131,6 +136,7 @@ void KelvaneCNServices::MConsumeResult(const Order& answer) {
     OrderData order = std::move(*found);
     _purchasingHis.erase(found);
     if (!order.IsResumed) order.ExcelId = TryParse<int>(answer.ExcelId).value_or(order.ExcelId);
+    PurchasingServices::OnOrderGranted(order.OrderId);
 
     // The SDK will not speak of this order again, so no failure may keep it from the player or from the save.
     Guarded([&] { Report(order); });
@@ -174,7 +180,8 @@ void KelvaneCNServices::MResumePurchase(const std::vector<Order>& orders) {
     for (const Order& order : orders) {
         const std::optional<int> excelId = TryParse<int>(order.ExcelId);
         if (order.Orderstatus != Order::kPaid || !excelId || !CanBeConsumed(order.Goodsid, order.Orderid)) continue;
-        if (!_seenOrders.insert(order.Orderid).second) continue;
+        if (IsKnown(order.Orderid)) continue;
+        _seenOrders.insert(order.Orderid);
         PurchasingServices::OnCustomRestore(order.ExcelId);
         _purchasingHis.push_back({order.Goodsid, *excelId, order.Orderid, nullptr, true});
     }

@@ -10,8 +10,9 @@
 
 /// The conversation with the publisher's SDK about the account and about money: it logs the player in, pays, consumes
 /// and reports an order, and finishes the orders that an earlier run left paid.
-/// Every paid order is granted once, when the answer to its own consumption comes: by its buyer if one still waits,
-/// and otherwise through `OrderDelivery`.
+/// Every paid order is granted once for good, when the answer to its own consumption comes: by its buyer if one still
+/// waits, and otherwise through `OrderDelivery`. An order granted in an earlier run is neither consumed nor granted
+/// again.
 class KelvaneCNServices : public Singleton<KelvaneCNServices> {
 public:
     using Buyer = std::function<void(bool)>;
@@ -56,6 +57,8 @@ private:
     void MResumePurchase(const std::vector<SdkAnswers::Order>& orders);
     void ReConsumeProduct();
 
+    /// Under way, or granted in this run or an earlier one.
+    bool IsKnown(const std::string& orderId) const;
     void FailConsumption();
     void Report(const OrderData& order);
     static void Grant(const OrderData& order);

@@ -15,6 +15,7 @@ struct Purchases {
     Action CancelAct;
     LocalDataList<std::string> OnCustomRestoreIds{PlayerDataKey::OnCustomRestoreIds};
     LocalDataDic<std::string, int> PurchasingHis{PlayerDataKey::PurchasingHis};
+    LocalDataList<std::string> GrantedOrderIds{PlayerDataKey::GrantedOrderIds};
 };
 
 }  // namespace
@@ -75,4 +76,15 @@ void PurchasingServices::AddPurchasingHis(const std::string& id) {
     auto& counts = Shared<Purchases>().PurchasingHis;
     ++counts.Value()[id];
     counts.Save();
+}
+
+void PurchasingServices::OnOrderGranted(const std::string& orderId) {
+    auto& granted = Shared<Purchases>().GrantedOrderIds;
+    granted.Value().push_back(orderId);
+    granted.Save();
+}
+
+bool PurchasingServices::IsOrderGranted(const std::string& orderId) {
+    const std::vector<std::string>& granted = Shared<Purchases>().GrantedOrderIds.Value();
+    return std::ranges::find(granted, orderId) != granted.end();
 }

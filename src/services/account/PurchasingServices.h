@@ -8,7 +8,7 @@
 
 enum class PayEndType { Success, NoProduct, SdkFail, WrongPlatform, WrongOrderId };
 
-/// The save's two purchase records, and the entry points of a store's own billing. Purchases go through the publisher
+/// The save's purchase records, and the entry points of a store's own billing. Purchases go through the publisher
 /// instead, so those entry points cancel before they return. Products are named by their `PayConfig` id.
 class PurchasingServices {
 public:
@@ -31,4 +31,8 @@ public:
                                     const std::string& topUpScene, const std::string& topUpType, float localizedPrice,
                                     float usdPrice);
     static void AddPurchasingHis(const std::string& id);
+
+    /// Records, for good, that the SDK's order was granted.
+    static void OnOrderGranted(const std::string& orderId);
+    static bool IsOrderGranted(const std::string& orderId);
 };

@@ -129,6 +129,18 @@ TEST_F(Http, TakesAGarbledReplyForAFailure) {
     EXPECT_THAT(garbled.ErrorMessage(), testing::StartsWith("Network Error: 0, Message: "));
 }
 
+TEST_F(Http, DropsAnAnswerLongerThanItsBound) {
+    Server.Answer("/most", std::string(HttpSender::kMostAnswerBytes, '7'));
+    EXPECT_EQ(Get(Server.Url("/most")).Text().value_or("").size(), HttpSender::kMostAnswerBytes);
+
+    Server.Answer("/more", std::string(HttpSender::kMostAnswerBytes + 1, '7'));
+    const HttpResponse more = Get(Server.Url("/more"));
+    EXPECT_TRUE(more.IsNetworkError());
+    EXPECT_FALSE(more.Text().has_value());
+    EXPECT_THAT(more.ErrorMessage(), HasSubstr("longer than"));
+    EXPECT_THAT(Host.Logged(engine::LogLevel::Warning), ElementsAre(HasSubstr("longer than")));
+}
+
 TEST_F(Http, CompletesAtOnceWhenOffline) {
     Host.IsOnline = false;
     Sender.HttpGet(nullptr, "/ok", {}, nullptr);
