@@ -8,14 +8,8 @@ using namespace Pellory;
 std::shared_ptr<AudioClip> SoundServices::TryGetAudioClip(const std::string& name) {
     if (const auto known = _audioClips.find(name); known != _audioClips.end()) return known->second;
     const std::size_t at = name.find('@');
-    const BundleName archive(name.substr(0, at));
-    const std::string clip = name.substr(at + 1);
-    const ResourcesService& resources = ResourcesService::Instance();
-    // A sound row that names no archive of the game cannot be played, and every button plays one.
-    if (!resources.IsABLoaded(archive)) {
-        throw FatalError(fmt::format("The sound clip \"{}\" is in no loaded archive \"{}\"", clip, archive.Text));
-    }
-    return _audioClips[name] = GameObjectHelper::Get<AudioClip>(resources.GetAsset(archive), clip);
+    const GameObject& archive = ResourcesService::Instance().GetAsset(name.substr(0, at));
+    return _audioClips[name] = GameObjectHelper::Get<AudioClip>(archive, name.substr(at + 1));
 }
 
 std::shared_ptr<AudioClip> SoundServices::TryGetAudioClipFromResource(const std::string& name) {

@@ -128,9 +128,9 @@ TEST_F(Audio, AMissingClipFinishesAtOnceAndAnUnknownIdNever) {
 
 TEST_F(Audio, ASoundOfNoLoadedArchiveEndsTheRunNamingTheArchiveAndTheClip) {
     EXPECT_THAT([] { Service().Play2DSound(kMisspeltArchive, nullptr); },
-                testing::ThrowsMessage<FatalError>("The sound clip \"second\" is in no loaded archive \"Snd\""));
+                testing::ThrowsMessage<FatalError>("The sound 7 has its clip \"second\" in no loaded archive \"Snd\""));
     Guarded([] { Service().Play2DSound(kNoArchive, nullptr); });
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("The sound clip \"second\" is in no loaded archive \"\""));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("The sound 8 has its clip \"second\" in no loaded archive \"\""));
     EXPECT_NE(App().ExitCode(), 0);
 }
 
