@@ -3,6 +3,7 @@
 #include "audio/SoundServices.h"
 #include "config/tables/SoundConfig.h"
 #include "data/PlayerDataServices.h"
+#include "framework/resources/ResourcesService.h"
 #include "framework/scene/Define.h"
 
 AudioSourceBase::AudioSourceBase()
@@ -13,6 +14,11 @@ bool AudioSourceBase::PlaySound(std::unique_ptr<::SoundData> soundData) {
     SoundServices& sounds = SoundServices::Instance();
     sounds.ReturnToSoundPool(std::exchange(SoundData, std::move(soundData)));
     const Pellory::SoundConfig& config = *SoundData->Config;
+    // A row that names no archive of the game cannot be played, and every button plays one.
+    if (!Pellory::ResourcesService::Instance().IsABLoaded(config.ABName)) {
+        throw engine::FatalError(fmt::format("The sound {} has its clip \"{}\" in no loaded archive \"{}\"", config.Id,
+                                             config.ClipName, config.ABName));
+    }
     AudioSource->Clip = sounds.TryGetAudioClip(config.ABName + "@" + config.ClipName);
     if (!AudioSource->Clip) {
         engine::InvokeOnce(SoundData->Complete);

@@ -8,7 +8,7 @@ using namespace Pellory;
 
 namespace {
 
-enum TestSound { kHit = 1, kFanfare, kHalf, kBlip, kSpeech, kMissing };
+enum TestSound { kHit = 1, kFanfare, kHalf, kBlip, kSpeech, kMissing, kMisspeltArchive, kNoArchive };
 
 class Audio : public DataTest {
 protected:
@@ -21,6 +21,8 @@ protected:
             4,blip,Sound,1,0,0
             5,second,Speech,1,0,0
             6,nothing,Sound,1,0,0
+            7,second,Snd,1,0,0
+            8,second,,1,0,0
             10000,second,Sound,1,0,0
             10001,nothing,Sound,1,0,0)");
         StartListening();
@@ -122,6 +124,14 @@ TEST_F(Audio, AMissingClipFinishesAtOnceAndAnUnknownIdNever) {
     Play(99);
     EXPECT_EQ(Finished, 1);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("没有找到配置ID   99"));
+}
+
+TEST_F(Audio, ASoundOfNoLoadedArchiveEndsTheRunNamingTheArchiveAndTheClip) {
+    EXPECT_THAT([] { Service().Play2DSound(kMisspeltArchive, nullptr); },
+                testing::ThrowsMessage<FatalError>("The sound 7 has its clip \"second\" in no loaded archive \"Snd\""));
+    Guarded([] { Service().Play2DSound(kNoArchive, nullptr); });
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("The sound 8 has its clip \"second\" in no loaded archive \"\""));
+    EXPECT_NE(App().ExitCode(), 0);
 }
 
 TEST_F(Audio, MusicHasItsOwnSwitchAndLoopsUntilAPartIsMissing) {

@@ -19,7 +19,6 @@ TEST_F(Tuning, AMissingEntryHasItsFallbackOrFails) {
     EXPECT_EQ(tuning.GetRoleToRoleAmend(RoleType::Infantry, RoleType::Pikeman), 1);
     EXPECT_EQ(tuning.GetRoleToRoleAmend(RoleType::Infantry, RoleType::Cavalry), 0.006f);
     EXPECT_EQ(tuning.GetRoleToRoleAmend(RoleType::Infantry, RoleType::Infantry), 1);
-    EXPECT_ANY_THROW(tuning.GetRoleToRoleAmend(RoleType::Cavalry, RoleType::Infantry));
     EXPECT_EQ(tuning.GetRoleToBuildAmend(TowerGainType::Normal), 0);
     EXPECT_EQ(tuning.GetSkinADCount(SkinType::Clothes), 3);
     EXPECT_EQ(tuning.GetAutoGoldValue(), 500);
@@ -28,6 +27,27 @@ TEST_F(Tuning, AMissingEntryHasItsFallbackOrFails) {
     EXPECT_EQ(tuning.GetGuideMeg(GuideType::UseProp, true), nullptr);
     EXPECT_EQ(tuning.GetDefaultSkin(SkinType::N), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre("没有配置:\nUseProp", "GetDefaultSkin\n未配置数据:::N"));
+}
+
+TEST_F(Tuning, AnEntryThatMayNotMissEndsTheRunNamingItsAssetAndArchive) {
+    Content.PatchTuning("GameContentValueConfig", R"({"RoleMoveSpeed": {"Cavalry": null},
+        "RoleToRoleAmend": {"Cavalry": null}, "ExitNumberArea": {"Pikeman": null}})");
+    Content.PatchTuning("GameGPUConfig", R"({"ClipInfos": {"QIBING": null}})");
+    Start();
+    const GameConfigService& tuning = GameConfigService::Instance();
+    const std::pair<std::function<void()>, std::string> lookups[] = {
+        {[&] { tuning.GetRoleMoveSpeed(RoleType::Cavalry); }, "RoleMoveSpeed for Cavalry"},
+        {[&] { tuning.GetRoleToRoleAmend(RoleType::Cavalry, RoleType::Infantry); }, "RoleToRoleAmend for Cavalry"},
+        {[&] { tuning.GetExitNumberArea(RoleType::Pikeman); }, "ExitNumberArea for Pikeman"},
+    };
+    for (const auto& [lookup, missing] : lookups) {
+        EXPECT_THAT(lookup, ThrowsMessage<engine::FatalError>("The archive gameconfig has no " + missing +
+                                                              " in the tuning asset GameContentValueConfig"));
+    }
+    engine::Guarded([&] { tuning.GetGPUClipInfos(GPUAnimaArmsType::QIBING); });
+    EXPECT_THAT(TakeErrors(), ElementsAre("The archive gameconfig has no ClipInfos for QIBING in the tuning asset "
+                                          "GameGPUConfig"));
+    EXPECT_NE(engine::App().ExitCode(), 0);
 }
 
 TEST_F(Tuning, AnArchiveWithoutATuningAssetEndsTheRunNamingIt) {

@@ -4,10 +4,12 @@
 
 #include "framework/resources/ResourcesService.h"
 
-/// A pooled instance of a template that a battle cannot do without: throws when the archive lacks it.
+/// A pooled instance of a template that a battle cannot do without: the run ends when the archive lacks it.
 inline engine::GameObject& TakePooled(const std::string& name, const Pellory::BundleName& archive) {
     engine::GameObject* object = Pellory::ResourcesService::Instance().GetObjFromBundlePool(name, archive);
-    if (!object) engine::Fail("A battle needs the template \"{}\" of the archive {}", name, archive.Text);
+    if (!object)
+        throw engine::FatalError(
+            fmt::format("A battle needs the template \"{}\" of the archive {}", name, archive.Text));
     return *object;
 }
 
@@ -16,6 +18,8 @@ inline engine::GameObject& MakeUnpooled(const std::string& name, const Pellory::
     Pellory::ResourcesService& resources = Pellory::ResourcesService::Instance();
     resources.LoadBundle(archive);
     engine::GameObject* object = resources.GetGameObject(archive, name);
-    if (!object) engine::Fail("A battle needs the template \"{}\" of the archive {}", name, archive.Text);
+    if (!object)
+        throw engine::FatalError(
+            fmt::format("A battle needs the template \"{}\" of the archive {}", name, archive.Text));
     return *object;
 }

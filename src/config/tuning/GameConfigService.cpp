@@ -22,10 +22,12 @@ void Take(const std::string& name, std::shared_ptr<const Asset>& field) {
     if (!field) throw FatalError(fmt::format("The archive {} has no tuning asset {}", archive.File(), name));
 }
 
+/// A lookup that may not miss: the content lacks what every battle needs, which ends the run.
 template <class Key, class Value>
-const Value& Entry(const OrderedMap<Key, Value>& map, Key key, std::string_view mapName) {
+const Value& Entry(const OrderedMap<Key, Value>& map, Key key, std::string_view asset, std::string_view mapName) {
     if (const Value* value = map.Find(key)) return *value;
-    Fail("{} has no entry for {}", mapName, key);
+    throw FatalError(fmt::format("The archive {} has no {} for {} in the tuning asset {}",
+                                 BundleName(AssetsBundles::GameConfig).File(), mapName, key, asset));
 }
 
 }  // namespace
@@ -41,12 +43,14 @@ GameConfigService::GameConfigService() {
 }
 
 float GameConfigService::GetRoleMoveSpeed(RoleType type) const {
-    return Entry(GameContentValueConfig->RoleMoveSpeed, type, "RoleMoveSpeed");
+    return Entry(GameContentValueConfig->RoleMoveSpeed, type, "GameContentValueConfig", "RoleMoveSpeed");
 }
 
 float GameConfigService::GetRoleToRoleAmend(RoleType attack, RoleType bruise) const {
     constexpr double kUnset = 0.005;
-    const float factor = Entry(GameContentValueConfig->RoleToRoleAmend, attack, "RoleToRoleAmend").ValueOr(bruise, 0);
+    const float factor =
+        Entry(GameContentValueConfig->RoleToRoleAmend, attack, "GameContentValueConfig", "RoleToRoleAmend")
+            .ValueOr(bruise, 0);
     return factor > kUnset ? factor : 1;
 }
 
@@ -55,11 +59,11 @@ float GameConfigService::GetRoleToBuildAmend(TowerGainType type) const {
 }
 
 Vec3 GameConfigService::GetActivityTimeConfig(TowerGainType type) const {
-    return Entry(GameContentValueConfig->ActivityTimeConfig, type, "ActivityTimeConfig");
+    return Entry(GameContentValueConfig->ActivityTimeConfig, type, "GameContentValueConfig", "ActivityTimeConfig");
 }
 
 const std::vector<int>& GameConfigService::GetExitNumberArea(RoleType type) const {
-    return Entry(GameContentValueConfig->ExitNumberArea, type, "ExitNumberArea");
+    return Entry(GameContentValueConfig->ExitNumberArea, type, "GameContentValueConfig", "ExitNumberArea");
 }
 
 int GameConfigService::GetDefaultSkin(SkinType type) const {
@@ -78,7 +82,7 @@ int GameConfigService::GetSkinADCount(SkinType type) const {
 }
 
 const std::vector<GPUAnimaClipInfoConfig>& GameConfigService::GetGPUClipInfos(GPUAnimaArmsType type) const {
-    return Entry(gameGPUConfig->ClipInfos, type, "ClipInfos");
+    return Entry(gameGPUConfig->ClipInfos, type, "GameGPUConfig", "ClipInfos");
 }
 
 std::shared_ptr<AnimatorController> GameConfigService::GetUniversalRole() const {
@@ -87,7 +91,7 @@ std::shared_ptr<AnimatorController> GameConfigService::GetUniversalRole() const 
 }
 
 CameraMeg GameConfigService::GetCameraMeg(CameraType type) const {
-    return Entry(gameCameraConfig->CameraMegs, type, "CameraMegs");
+    return Entry(gameCameraConfig->CameraMegs, type, "GameCameraConfig", "CameraMegs");
 }
 
 const GuideConfig* GameConfigService::GetGuideMeg(GuideType type, bool isLog) const {

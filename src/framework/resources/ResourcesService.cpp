@@ -90,7 +90,7 @@ GameObject& ResourcesService::GetAsset(const BundleName& bundleName, const std::
     const std::string wanted = name.empty() ? file : ToLower(name);
     const auto found = _loaded.find(file);
     if (found == _loaded.end() || found->second.mainObject->Name != wanted) {
-        Fail("not found asset: {} {}", file, wanted);
+        throw FatalError(fmt::format("not found asset: {} {}", file, wanted));
     }
     return *found->second.mainObject;
 }

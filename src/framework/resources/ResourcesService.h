@@ -41,7 +41,7 @@ public:
     /// Gives back one of the references that `GetGameObject` counts, and closes the archive when none is left.
     void UnloadBundle(const BundleName& name);
 
-    /// The main object of a loaded archive; throws for any other name.
+    /// The main object of a loaded archive; any other name is an `engine::FatalError`.
     engine::GameObject& GetAsset(const BundleName& bundleName, const std::string& name = "") const;
     /// An asset of a loaded archive.
     template <class T>

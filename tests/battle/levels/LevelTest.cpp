@@ -123,4 +123,29 @@ TEST_F(Battlefield, ARestartKeepsTheFloorAndLeavingClearsAll) {
     EXPECT_THAT(Soldiers(), IsEmpty());
 }
 
+TEST_F(Battlefield, ABattleThatLacksWhatItIsBuiltOfEndsTheRunBeforeItBegins) {
+    const struct {
+        const char* Patch;
+        const char* Obstacle;
+        const char* Complaint;
+    } cases[] = {
+        {"{}", "Circle", "A battle needs the template \"Circle\" of the archive Barrier"},
+        {R"({"ExitNumberArea": {"Pikeman": null}})", "Box",
+         "The archive gameconfig has no ExitNumberArea for Pikeman in the tuning asset GameContentValueConfig"},
+    };
+    // Each run keeps the patches of those before it.
+    for (const auto& [patch, obstacle, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        Content.PatchTuning("GameContentValueConfig", patch);
+        Load({{One, 10, 50, RoleType::Pikeman}, {Two}},
+             fmt::format(R"({{"Obstacles": [{{"Shape": "{}", "At": [12, 12]}}]}})", obstacle));
+        ASSERT_TRUE(Rig().SetCamera(CameraType::Battle));
+        Host.Run(2);
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.back(), complaint);
+        EXPECT_NE(App().ExitCode(), 0);
+    }
+}
+
 }  // namespace

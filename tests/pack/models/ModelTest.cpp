@@ -115,6 +115,8 @@ TEST_F(Models, AMistakeIsRefusedWithItsFileAndLine) {
         EXPECT_THAT([&] { Pack(mistake.first); },
                     ThrowsMessage<pack::ContentError>(HasSubstr(std::string("toys.model") + mistake.second)));
     }
+    EXPECT_THAT([&] { Pack("model Infantry_Top in build\n  box 1 1 1\n"); },
+                ThrowsMessage<pack::ContentError>(testing::EndsWith("models: a battle needs a model Tower in build")));
 }
 
 TEST_F(Models, AnIconShowsTheNearestSurfaceInsideAnInkLineOnAClearGround) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "pack/levels/PackLevels.h"
+#include "pack/sounds/SoundStep.h"
 #include "pack/tables/TableSteps.h"
 #include "support/EngineTest.h"
 
@@ -12,6 +13,13 @@ namespace {
 using Files = std::map<std::string, std::string>;
 
 constexpr const char* kLevelColumns = "Id\tLevelConfigId\tLostTips\tUpgrades\tHaveGroup\tGroupLevel\tEnemyColor\n";
+constexpr const char* kSoundColumns = "Id\tClipName\tABName\tDuration\n";
+
+/// The entries of each troop and each kind of tower that a battle looks up.
+constexpr const char* kBattleValues = R"("RoleMoveSpeed": {"Infantry": 1, "Cavalry": 1, "Pikeman": 1},
+    "RoleToRoleAmend": {"Infantry": {}, "Cavalry": {}, "Pikeman": {}},
+    "ExitNumberArea": {"Infantry": [0], "Cavalry": [0], "Pikeman": [0]},
+    "ActivityTimeConfig": {"Normal": [0, 0, 1], "Attack": [0, 0, 1], "Defence": [0, 0, 1]})";
 
 /// The least content that packs.
 Files SoundContent() {
@@ -20,16 +28,20 @@ Files SoundContent() {
          "Id\tInfantryKey\tInfantryValue\tPikemanKey\tPikemanValue\tCavalryKey\tCavalryValue\n"
          "1\t1|2|3\t1|1|1\t1|2|3\t1|1|1\t1|2|3\t1|1|1"},
         {"tables/LevelInfoConfig.tsv", kLevelColumns + std::string("1\t1\t0|1\t0|2\t0|2\t1|1")},
-        {"tuning/GameCameraConfig.json", R"({"CameraFieldView": [29, 32]})"},
+        {"tuning/GameCameraConfig.json", R"({"CameraFieldView": [29, 32], "CameraMegs": {"Main": {}, "Battle": {},
+                                             "SkinShop": {}, "BattleModel_0": {}, "BattleModel_1": {},
+                                             "MainToBattleModel_0": {}}})"},
         {"tuning/GameAILevelConfig.json", R"({"PlayerAiDatas": [{}]})"},
-        {"tuning/GameContentValueConfig.json", "{}"},
+        {"tuning/GameContentValueConfig.json", fmt::format("{{{}}}", kBattleValues)},
         {"tuning/GamegGuideConfigs.json", "{}"},
         {"tuning/GameADConfig.json", "{}"},
-        {"tuning/GameGPUConfig.json", "{}"},
+        {"tuning/GameGPUConfig.json", R"({"ClipInfos": {"DAOBIN": [], "QIANGBIN": [], "QIBING": []}})"},
         {"tuning/GameConfig.json", "{}"},
         {"levels/1.json", R"({"Floor": [".............", ".1....2....3.", "............."],
                               "Towers": {"1": {"Side": "One"}, "2": {}, "3": {"Side": "Two"}},
                               "Sides": {"Two": {"AILevel": 0}}})"},
+        {"tables/SoundConfig.tsv", kSoundColumns + std::string("1\tpop\tSound\t1")},
+        {"sounds/pop.json", R"({"Layers": [{"Notes": "C5", "Length": 0.05}]})"},
     };
 }
 
@@ -46,6 +58,7 @@ std::string ComplaintAbout(const std::string& file, const std::optional<std::str
     try {
         pack::Job job(content.Path, content.Path);
         for (const auto step : {pack::PackTables, pack::PackTuning, pack::PackLevels}) step(job);
+        pack::SoundStep().Run(job);
         return "";
     } catch (const pack::ContentError& error) {
         return error.what();
@@ -55,7 +68,9 @@ std::string ComplaintAbout(const std::string& file, const std::optional<std::str
 TEST(ContentErrors, NameTheFileAndTheLine) {
     const std::string level = kLevelColumns;
     const struct {
-        std::string File, Text, Complaint;
+        std::string File;
+        std::optional<std::string> Text;
+        std::string Complaint;
     } cases[] = {
         {"tables/AwardConfig.tsv", "# chests\nId\tGold\n1\t5\n\n2\tmuch",
          "AwardConfig.tsv:5: Gold: \"much\" is not a number"},
@@ -81,8 +96,24 @@ TEST(ContentErrors, NameTheFileAndTheLine) {
          ":2: HaveGroup: the group 4 has no strength"},
         {"tuning/GameADConfig.json", "{\n\"GoldValue\": 1,\n\"GlodValue\": 2}",
          "GameADConfig.json:3: GlodValue: no such member"},
-        {"tuning/GameContentValueConfig.json", "{\"RoleMoveSpeed\": {},\n\"DefaultSkin\": {\n\"Map\": 9}}",
-         ".json:3: DefaultSkin: Map: SkinConfig has no row 9 for this slot"},
+        {"tuning/GameContentValueConfig.json", fmt::format("{{{},\n\"DefaultSkin\": {{\n\"Map\": 9}}}}", kBattleValues),
+         ".json:6: DefaultSkin: Map: SkinConfig has no row 9 for this slot"},
+        {"tuning/GameContentValueConfig.json", "{\"RoleMoveSpeed\": {\"Infantry\": 1, \"Pikeman\": 1}}",
+         ".json:1: RoleMoveSpeed: the game needs an entry for Cavalry"},
+        {"tuning/GameContentValueConfig.json",
+         R"({"RoleMoveSpeed": {"Infantry": 1, "Cavalry": 1, "Pikeman": 1},
+            "RoleToRoleAmend": {"Infantry": {}, "Cavalry": {}, "Pikeman": {}},
+            "ExitNumberArea": {"Infantry": [0], "Cavalry": [0]}})",
+         ".json:3: ExitNumberArea: the game needs an entry for Pikeman"},
+        {"tuning/GameGPUConfig.json", "{\n\"ClipInfos\": {\"DAOBIN\": []}}",
+         "GameGPUConfig.json:2: ClipInfos: the game needs an entry for QIANGBIN"},
+        {"tables/SoundConfig.tsv", kSoundColumns + std::string("1\tpop\tSound\t1\n2\tpip\tSound\t1"),
+         "SoundConfig.tsv:3: ClipName: there is no sounds/pip.json"},
+        {"tables/SoundConfig.tsv", kSoundColumns + std::string("1\tpop\tSnd\t1"),
+         "SoundConfig.tsv:2: ABName: the clips are in the archive Sound, not in \"Snd\""},
+        {"tables/SoundConfig.tsv", kSoundColumns + std::string("1"),
+         "SoundConfig.tsv:2: ABName: the clips are in the archive Sound, not in \"\""},
+        {"sounds/pop.json", std::nullopt, "SoundConfig.tsv:2: ClipName: there is no sounds/pop.json"},
         {"tuning/GamegGuideConfigs.json",
          R"({"AllGuide": {"SignIn": {"Function": [{"Code": 1}, {"Code": 2}, {"Code": 5}]}}})",
          ".json:1: SignIn: Function: nothing reports the code 5"},

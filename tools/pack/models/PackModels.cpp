@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "config/GameEnums.h"
 #include "engine/core/Json.h"
 #include "pack/Packer.h"
 #include "pack/models/InParallel.h"
@@ -10,6 +11,24 @@
 namespace fs = std::filesystem;
 
 namespace pack {
+namespace {
+
+/// A battle builds every tower of these: a template, and a bottom, a storey and a top for each troop.
+void CheckTowerModels(const Job& job) {
+    const engine::ArchiveFiles* towers = job.Archives.Find("build");
+    if (!towers) return;
+    std::vector<std::string> needed{"Tower"};
+    for (RoleType troop : kTroopTypes) {
+        for (const char* piece : {"Bottom", "Floor", "Top"}) needed.push_back(fmt::format("{}_{}", troop, piece));
+    }
+    for (const std::string& name : needed) {
+        if (!towers->contains(name + ".object")) {
+            throw ContentError(job.Content / "models", 0, fmt::format("a battle needs a model {} in build", name));
+        }
+    }
+}
+
+}  // namespace
 
 void PackModels(Job& job) {
     const ModelLibrary library(job);
@@ -28,6 +47,7 @@ void PackModels(Job& job) {
         }
         for (auto& [file, bytes] : model.BakedFiles) job.Add(ModelTemplates::kBakedArchive, file, std::move(bytes));
     }
+    CheckTowerModels(job);
 }
 
 }  // namespace pack

@@ -1,8 +1,11 @@
 #include "pack/sounds/SoundStep.h"
 
+#include "config/tables/SoundConfig.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "framework/resources/AssetsBundles.h"
 #include "pack/sounds/Synthesizer.h"
+#include "pack/tables/TableSources.h"
 
 namespace pack {
 
@@ -19,7 +22,19 @@ std::string WavOf(const std::filesystem::path& source) {
     }
 }
 
+/// Every clip goes into the archive Sound, and a play of a clip that is not there is silent.
+void CheckSoundRows(const Job& job) {
+    const TableSources tables(job);
+    for (const Pellory::SoundConfig& row : tables.Rows<Pellory::SoundConfig>()) {
+        tables.Require(Pellory::BundleName(row.ABName).File() == "sound", row,
+                       "ABName: the clips are in the archive Sound, not in \"{}\"", row.ABName);
+        tables.Require(std::filesystem::is_regular_file(job.Content / "sounds" / (row.ClipName + ".json")), row,
+                       "ClipName: there is no sounds/{}.json", row.ClipName);
+    }
+}
+
 void PackSounds(Job& job) {
+    CheckSoundRows(job);
     for (const std::filesystem::path& source : job.Sources("sounds", ".json")) {
         const std::string file = source.stem().string() + ".wav";
         std::string wav = WavOf(source);
@@ -31,7 +46,7 @@ void PackSounds(Job& job) {
 }  // namespace
 
 Step SoundStep() {
-    return {"sounds", {"sounds"}, PackSounds};
+    return {"sounds", {"sounds", "tables"}, PackSounds};
 }
 
 }  // namespace pack

@@ -5,7 +5,7 @@
 namespace pack {
 
 /// Synthesises every recipe of "sounds" into a WAV clip of the archive "sound", and leaves a copy to listen to in the
-/// build folder.
+/// build folder. Refuses a row of `SoundConfig` whose clip is not among them.
 Step SoundStep();
 
 }  // namespace pack

@@ -4,7 +4,9 @@
 #include "config/guide/GuideConfig.h"
 #include "config/tables/LevelInfoConfig.h"
 #include "config/tables/SkinConfig.h"
+#include "config/tuning/GameCameraConfig.h"
 #include "config/tuning/GameContentValueConfig.h"
+#include "config/tuning/GameGPUConfig.h"
 #include "config/tuning/TuningAsset.h"
 #include "engine/core/Json.h"
 #include "pack/tables/TableSources.h"
@@ -23,6 +25,28 @@ void CheckDefaultSkins(const GameContentValueConfig& values, const TableSources&
         if (skin && skin->SkinType == static_cast<int>(slot)) continue;
         throw MemberError(file, fmt::format("DefaultSkin: {}: SkinConfig has no row {} for this slot", slot, id));
     }
+}
+
+/// The game looks each of `keys` up in `map` and cannot go on without it.
+template <class Key, class Value, class Keys>
+void RequireEntries(const engine::OrderedMap<Key, Value>& map, const Keys& keys, std::string_view mapName,
+                    const fs::path& file) {
+    for (const Key key : keys) {
+        if (!map.Find(key)) throw MemberError(file, fmt::format("{}: the game needs an entry for {}", mapName, key));
+    }
+}
+
+void CheckEntries(const engine::Object& asset, const fs::path& file) {
+    if (const auto* values = dynamic_cast<const GameContentValueConfig*>(&asset)) {
+        RequireEntries(values->RoleMoveSpeed, kTroopTypes, "RoleMoveSpeed", file);
+        RequireEntries(values->RoleToRoleAmend, kTroopTypes, "RoleToRoleAmend", file);
+        RequireEntries(values->ExitNumberArea, kTroopTypes, "ExitNumberArea", file);
+        RequireEntries(values->ActivityTimeConfig, engine::EnumValues<TowerGainType>(), "ActivityTimeConfig", file);
+    }
+    if (const auto* animation = dynamic_cast<const GameGPUConfig*>(&asset))
+        RequireEntries(animation->ClipInfos, engine::EnumValues<GPUAnimaArmsType>(), "ClipInfos", file);
+    if (const auto* camera = dynamic_cast<const GameCameraConfig*>(&asset))
+        RequireEntries(camera->CameraMegs, engine::EnumValues<CameraType>(), "CameraMegs", file);
 }
 
 /// The step codes that the game reports to each tutorial. Nothing opens the dialog that would report to `Evaluate`.
@@ -79,6 +103,7 @@ void PackTuning(Job& job) {
     const TableSources tables(job);
     for (const fs::path& file : job.Sources("tuning", ".json")) {
         const std::shared_ptr<engine::Object> asset = ReadTuning(file);
+        CheckEntries(*asset, file);
         if (const auto* values = dynamic_cast<GameContentValueConfig*>(asset.get()))
             CheckDefaultSkins(*values, tables, file);
         if (const auto* tutorials = dynamic_cast<GuideConfigs*>(asset.get())) CheckTutorials(*tutorials, tables, file);
