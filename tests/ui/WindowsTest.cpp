@@ -58,7 +58,9 @@ TEST_F(Windows, OpenOnceAndForgetTheirHandlersWhenTheyClose) {
     Close();
     Close();
     EXPECT_TRUE(IsOpen(kId)) << "it counts as open until it has gone";
-    Game.Tap("Panel_WinMeg/Btn_OK");
+    EXPECT_FALSE(Game.CanTap("Panel_WinMeg/Btn_OK"));
+    const Vec2 button = playtest::ScreenBounds(*playtest::FindWidget("Panel_WinMeg/Btn_OK")).Centre();
+    Game.Drag(button, button);
     Game.Wait(2);
     EXPECT_EQ(window.Story, "hidden ");
     EXPECT_FALSE(IsOpen(kId));
@@ -78,6 +80,20 @@ TEST_F(Windows, OneClosedOnItsWayInNeverListensAndOneOpenedOnItsWayOutStays) {
     Open(WindowAnimationType::Scale);
     Game.Wait(1);
     EXPECT_TRUE(Game.CanTap("Panel_WinMeg/Btn_OK"));
+}
+
+TEST_F(Windows, TakeNoTapWhileTheyComeInAndAPressWaitsForThem) {
+    for (const auto animation : {WindowAnimationType::Scale, WindowAnimationType::Dealy}) {
+        Witness& window = Open(animation);
+        Game.Step();
+        EXPECT_FALSE(Game.CanTap("Panel_WinMeg/Btn_OK"));
+        EXPECT_THAT([this] { Game.Tap("Panel_WinMeg/Btn_OK"); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr("takes no taps")));
+        Press("Panel_WinMeg/Btn_OK");
+        EXPECT_THAT(window.Story, HasSubstr("tap "));
+        Close();
+        Game.Wait(1);
+    }
 }
 
 TEST_F(Windows, AMissingClassIsAWarningAndAMissingChildNamesBoth) {

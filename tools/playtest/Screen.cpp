@@ -74,6 +74,16 @@ bool IsListening(const Widget& widget) {
     return widget.IsControl() || (list && !list->ItemTapped.IsEmpty());
 }
 
+/// Whether a tap on that widget reaches somebody who listens, as a window's buttons do only once it has come in: a
+/// tap goes to the widget and to everything it lies in, and a text field takes the keyboard.
+bool IsAnswered(const Widget& taker) {
+    if (Is<TextInput>(&taker)) return true;
+    for (const Widget* level = &taker; level; level = level->Parent()) {
+        if (level->IsListenedTo()) return true;
+    }
+    return false;
+}
+
 /// A scrolled list may cut its texts off; the screen's sides may not.
 bool LiesAcrossScreen(Label& label) {
     const float middle = label.RootBounds().Centre().x;
@@ -129,7 +139,7 @@ std::string Obstacle(const Widget& widget) {
     if (!Rect{{}, App().Host.ScreenSize()}.Contains(centre)) return "it is off the screen";
     const Widget* taker = Stage::Active().WidgetAt(centre);
     for (const Widget* level = taker; level; level = level->Parent()) {
-        if (level == &widget) return "";
+        if (level == &widget) return IsAnswered(*taker) ? "" : "it takes no taps now";
     }
     return taker ? PathOf(*taker) + " would take the touch" : "it takes no touches now";
 }

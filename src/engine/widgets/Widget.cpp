@@ -136,7 +136,7 @@ Widget* Widget::HitTest(Vec2 point) {
     return Rect{{}, _size}.Contains(point) && (_isSolid || IsControl()) ? this : nullptr;
 }
 
-bool Widget::IsControl() const {
+bool Widget::IsListenedTo() const {
     return !Tapped.IsEmpty() || !TouchBegan.IsEmpty() || (_parent && _parent->ListensToChildTaps());
 }
 

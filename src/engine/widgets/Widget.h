@@ -108,7 +108,9 @@ public:
     /// The topmost widget that takes a touch at one of this widget's own points, or null.
     virtual Widget* HitTest(Vec2 point);
     /// Whether a touch on this very widget means something.
-    virtual bool IsControl() const;
+    virtual bool IsControl() const { return IsListenedTo(); }
+    /// Whether somebody listens to a touch on it now: to its taps or presses, or its list to the taps of its items.
+    bool IsListenedTo() const;
 
     /// Draws it, in its parent's points.
     void Paint(Canvas& canvas);

@@ -96,6 +96,11 @@ int AchievementServices::GetShowItemID(AchievementType type) const {
     return chain->back()->Id;
 }
 
+std::size_t AchievementServices::ChainLength(AchievementType type) const {
+    const auto* chain = allAchievementItem.Find(type);
+    return chain ? chain->size() : 0;
+}
+
 bool AchievementServices::HaveHiont() const {
     return HaveAward() ||
            std::ranges::any_of(GetOnShow(), [this](auto type) { return IsWaiting(GetShowItemID(type)); });

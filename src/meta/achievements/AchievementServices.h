@@ -33,6 +33,8 @@ public:
     std::vector<AchievementType> GetOnShow() const { return allAchievementItem.Keys(); }
     /// The type's first item that is not collected, or its last.
     int GetShowItemID(AchievementType type) const;
+    /// How many items the type's chain holds.
+    std::size_t ChainLength(AchievementType type) const;
     /// Whether a chest or an item is waiting for the player.
     bool HaveHiont() const;
 

@@ -150,7 +150,8 @@ void UIAchievementController::OnClickGetItem(AchievementType type, const Widget&
     PlayClick();
     const auto collect = [type] { return Achievements().GetAchievementItemAward(Achievements().GetShowItemID(type)); };
     if (onChangeUI || !collect()) return;
-    while (collect()) continue;
+    // Each item is collected once, so no chain takes more turns than it has items.
+    for (std::size_t left = Achievements().ChainLength(type); left > 1 && collect(); --left) continue;
     FlyEXP(icon);
     UpdateListItem();
 }
