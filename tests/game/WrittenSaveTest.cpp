@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "fixtures/DataTest.h"
 #include "framework/text/StringHelper.h"
+#include "services/account/PurchasingServices.h"
 #include "services/uploader/PelloryAnalysisTool.h"
 #include "ui/text/LanguageHelper.h"
 
@@ -37,7 +38,8 @@ constexpr std::string_view kWrittenSave =
     "X7pR84ftKaKAB19HSSXqg0ATTHWj2N2LjnVghjKYZGA4rG94UVx/g9YWRNgFftKBaxYF2u9qMG9gLIXVxoktWvnrW584BTHoCOrk6151"
     "CHETNK62VLu6QxzTAt02XGpka9mNDspkHdVMX/BsYWjcneoYukdDRx9o4O5/i3Kpsihh9VpA4duGXP4baHDIAj5u/n3/6D3iWebaBJjj"
     "BoLfhKFpHvwmiyXIWFcSqrq52BhHK2d6xde02dqQygSzL5mTURCzRXBI1PFTy9fIyBIna/sCe1M2SXNOd+38T1gvlmRwWyq5dGxiswcg"
-    "2RMPmVl6DD5oqNEzFe+k8nvvA8GKeCQFROxLiDfX1E8pWEcEYCW+Jd8GibmU3xqIJQxTJxfZcGgIMIfZ2rsJQE0Jgg+0NVZ3";
+    "2RMPmVl6DD5oqNEzFe+k8nvvA8GKeCQFROxLiDfX1E8pWEcEYCW+Jd8GibmU3xqIJQxTJxfZcGjCTyxamKC0ZrrNExRget93e3zvqGZs"
+    "iRTSmbuH59kYD/XOZH35DR/5RjVKi7MfsaQ=";
 
 std::set<std::string> KeysOf(std::string_view file) {
     const Json save = ParseJson(Pellory::StringHelper::Uncode(file));
@@ -111,10 +113,12 @@ TEST_F(WrittenSave, EveryValueIsReadIntoItsMember) {
     EXPECT_EQ(player.GetAchievementItemSate(10001), LocalAchievementItem::kCollected);
     EXPECT_EQ(player.GetAchievementLevel(), 1002);
     EXPECT_EQ(player.GetAchievementEXP(), 40);
+    EXPECT_TRUE(PurchasingServices::IsOrderGranted("sandbox-000007"));
+    EXPECT_EQ(PurchasingServices::IsHaveNoOrder(), "gold_1");
 }
 
-/// The language, the purchase records and the uploader's user id belong to services that this test does not start;
-/// their keys come back as they were kept.
+/// The language, the purchase records, the granted orders and the uploader's user id belong to services that this test
+/// does not start; their keys come back as they were kept.
 TEST_F(WrittenSave, WritingEveryMemberGivesTheSameKeysBack) {
     PlayerDataServices& player = Player();
     Pellory::PelloryAnalysisTool& uploader = Pellory::PelloryAnalysisTool::Instance();
