@@ -33,5 +33,8 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # By default mold links in a child process and returns as soon as the child says the file is written, leaving the
+    # child to end on its own. The build runs pack the moment it is linked, so a link ends only when the process that
+    # wrote the file has exited, and the system has let go of everything it held.
+    add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
