@@ -77,6 +77,10 @@ void SDKHelper::Pay(const std::string& payId, std::function<void(bool)> endAct) 
     KelvaneCNServices::Instance().PayProduct(product.PayID, std::move(endAct), nullptr, "", 0);
 }
 
+bool SDKHelper::IsOrderWaiting(const std::string& payId) {
+    return KelvaneCNServices::Instance().IsOrderWaiting(Tables().At<PayConfig>(Parse<int>(payId)).PayID);
+}
+
 void SDKHelper::Track(const std::string& eventName) {
     TrackEvent::Event(eventName);
 }

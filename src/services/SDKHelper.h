@@ -25,6 +25,8 @@ public:
     /// Buys the `PayConfig` row whose id is `payId`; throws when there is none. `endAct` hears true once the order is
     /// paid and consumed and must then grant it; the save is written straight after.
     void Pay(const std::string& payId, std::function<void(bool)> endAct);
+    /// Whether an order of that row is paid and not yet granted. Until it is, the store sells no second one.
+    bool IsOrderWaiting(const std::string& payId);
 
     void Track(const std::string& eventName) override;
 

@@ -149,6 +149,20 @@ TEST_F(Sandbox, AKillBetweenPayingAndConsumingIsMadeGoodOnceAtTheNextStart) {
     EXPECT_EQ(Gold(), gold + FakeShop::kGold);
 }
 
+TEST_F(Sandbox, SellsNoSecondOfAnItemThatIsPaidAndNotConsumedAlsoAfterAKill) {
+    Connect("sandbox.consume=silent");
+    Buy("Sandbox/Btn_Pay");
+    for (int run = 0; run < 2; ++run) {
+        Sdk().Pay("10004", Callback());
+        Host.Step(5);
+        EXPECT_FALSE(App().IsPaused()) << "a second payment is being asked for";
+        Connect("sandbox.consume=silent");
+    }
+    EXPECT_THAT(Results, ElementsAre(false, false));
+    Connect();
+    EXPECT_THAT(Shop.Delivered, ElementsAre(10004));
+}
+
 TEST_F(Sandbox, TheShippedRowsHaveAnAdvertForEverySceneSoonAfterTheStart) {
     using namespace AdScenes;
     Content = {};

@@ -45,6 +45,12 @@ std::vector<SandboxOrder> OrderBook::Unconsumed() const {
     return paid;
 }
 
+bool OrderBook::HasUnconsumed(const std::string& productId) const {
+    return std::ranges::any_of(_orders, [&](const SandboxOrder& order) {
+        return order.Goodsid == productId && order.Orderstatus == SandboxOrder::kPaid;
+    });
+}
+
 void OrderBook::Save() const {
     ReplaceFile(_file, ToJson(_orders).dump(2));
 }

@@ -35,6 +35,8 @@ public:
     /// order, or when it was consumed before.
     SandboxOrder Consume(const std::string& orderId);
     std::vector<SandboxOrder> Unconsumed() const;
+    /// Whether an order of the product is paid and not yet consumed. A store sells no second one until it is.
+    bool HasUnconsumed(const std::string& productId) const;
 
 private:
     void Save() const;

@@ -155,7 +155,12 @@ void SandboxPublisher::ShowAdvert(const AdvertKind& kind) {
     Tell(kind.Shown);
 }
 
+/// An item that is paid and not yet consumed is not sold again: the store refuses at once, without a sheet.
 void SandboxPublisher::ShowPayment(const std::string& productId) {
+    if (_orders.HasUnconsumed(productId)) {
+        LogInfo("The sandbox sells no second {} before the first is consumed", productId);
+        return Tell("PayResult", Success(ToJson(SandboxOrder{"", productId})));
+    }
     SandboxSheet::ShowPayment(OrderBook::TitleOf(productId), [this, productId](bool isPaid) {
         Tell("PayResult", Success(ToJson(isPaid ? _orders.Pay(productId) : SandboxOrder{"", productId})));
     });

@@ -27,6 +27,7 @@ constexpr int kAutoGoldHelpText = 100078;
 constexpr int kOwnedText = 100081;
 constexpr int kBoughtText = 100082;
 constexpr int kNotBoughtText = 100083;
+constexpr int kOnItsWayText = 100085;
 
 const SDKConfigData& Channel() {
     return SDKConfig::Instance().SdkConfigData;
@@ -36,6 +37,14 @@ const SDKConfigData& Channel() {
 bool IsOwned(int pack) {
     const auto has = [](int index) { return PlayerDataServices::Instance().GetADState(index) == 1; };
     return has(pack) || (pack == CombinedPack && has(NoAdvertsPack) && has(AutoGoldPack));
+}
+
+/// A product whose order is paid and not yet granted is not sold again until that order arrives, as the store would
+/// refuse it; the player hears why.
+bool IsOnItsWay(int productId) {
+    if (!SDKHelper::Instance().IsOrderWaiting(std::to_string(productId))) return false;
+    UIServices::Instance().ShowToast(Localised(kOnItsWayText));
+    return true;
 }
 
 std::string AutoGoldAmount() {
@@ -116,7 +125,7 @@ void UIShopController::SetStoreGoldData(int index) {
 }
 
 void UIShopController::BtnsDown(int pack) {
-    if (IsOwned(pack)) return;
+    if (IsOwned(pack) || IsOnItsWay(PayConfigCode[pack])) return;
     SDKHelper::Instance().Pay(std::to_string(PayConfigCode[pack]),
                               [this, pack](bool paid) { PayBack(pack, paid, false); });
 }
@@ -134,6 +143,7 @@ void UIShopController::PayBack(int pack, bool success, bool isReBuy) {
 
 void UIShopController::BuyStoreGold(int index, Container&) {
     PlayClick();
+    if (IsOnItsWay(_storeGold.at(index + 1))) return;
     SDKHelper::Instance().Pay(std::to_string(_storeGold.at(index + 1)), [this, index](bool paid) {
         if (!paid) return;
         BuyGold(index + 1);

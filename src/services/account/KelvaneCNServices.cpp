@@ -111,6 +111,10 @@ void KelvaneCNServices::ConsumeProduct(Text productId, Text orderId) {
     if (CanBeConsumed(productId, orderId)) BraskenMobile::_Consume(productId, orderId);
 }
 
+bool KelvaneCNServices::IsOrderWaiting(Text payId) const {
+    return std::ranges::find(_purchasingHis, payId, &OrderData::Goodsid) != _purchasingHis.end();
+}
+
 void KelvaneCNServices::MConsumeResultEvent(Text json) {
     TraceAnswer("消耗订单回调:", json);
     const std::optional<Order> answer = SdkAnswers::ReadOrder(json);

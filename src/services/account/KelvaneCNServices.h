@@ -23,6 +23,9 @@ public:
     void PayProduct(const std::string& payId, Buyer OnComplete, const engine::Action& cancel, const std::string& acId,
                     double price);
     void ConsumeProduct(const std::string& productId, const std::string& orderId);
+    /// Whether an order of the store's product `payId` is paid and not yet granted: the store sells no second one
+    /// until it is consumed.
+    bool IsOrderWaiting(const std::string& payId) const;
     /// Answers the buyer of the payment under way.
     void TriggerEvent(bool result) { engine::InvokeOnce(_productAction, result); }
     void PayrecordSubmit();

@@ -7,7 +7,7 @@ using Pellory::Localised;
 
 namespace {
 
-constexpr int kOwnedText = 100081, kBoughtText = 100082, kNotBoughtText = 100083;
+constexpr int kOwnedText = 100081, kBoughtText = 100082, kNotBoughtText = 100083, kOnItsWayText = 100085;
 constexpr int kStartGold = 300, kDailyGold = 500;
 
 std::string Pack(int index) {
@@ -182,6 +182,35 @@ TEST_F(Shop, DeliversAtTheNextStartAndOnlyThenWhatWasPaidBeforeAKill) {
         EXPECT_EQ(Gold(), kStartGold + 3000 + kDailyGold);
         EXPECT_THAT(Flags(), ElementsAre(0, 1, 0));
     }
+}
+
+TEST_F(Shop, SellsNoSecondOfAProductWhoseOrderWaitsAndShowsWhatThatOrderGrants) {
+    const auto expectOnSale = [](bool isDoubled) {
+        EXPECT_EQ(TextOf(GoldPack(1)), Pellory::StringHelper::SetNumToKMB(isDoubled ? 2000 : 1000));
+        EXPECT_EQ(IsRed(GoldPack(1), "Double"), isDoubled);
+    };
+    Settings.Set("sandbox.consume", "silent");
+    Enter();
+    Buy(Pack(0));
+    Buy(GoldPack(1));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0) Enter();
+        for (const std::string& product : {Pack(0), GoldPack(1)}) {
+            Await("the toast to go", [] { return !Shows(kOnItsWayText); });
+            Press(product);
+            Game.Wait(0.5);
+            EXPECT_FALSE(engine::App().IsPaused()) << product << " asks for a second payment";
+            EXPECT_TRUE(Shows(kOnItsWayText)) << product;
+        }
+        expectOnSale(true);
+    }
+
+    Settings.Set("sandbox.consume", "ok");
+    Enter();
+    EXPECT_EQ(Gold(), kStartGold + 2000);
+    EXPECT_THAT(Flags(), ElementsAre(1, 0, 0));
+    expectOnSale(false);
 }
 
 TEST_F(Shop, DeliversNothingForAnUnknownProduct) {
