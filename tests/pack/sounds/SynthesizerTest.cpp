@@ -36,8 +36,12 @@ TEST(Synthesizer, NamesTheLineOfAMistake) {
     for (const auto& [recipe, message] : mistakes) {
         const TempFolder folder;
         engine::ReplaceFile(folder.Path / "sounds/pop.json", recipe);
-        Job job(folder.Path, folder.Path / "build");
-        EXPECT_THAT([&] { SoundStep().Run(job); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+        // The matcher runs the step again to explain a failure, so each run has a job of its own.
+        const auto pack = [&] {
+            Job job(folder.Path, folder.Path / "build");
+            SoundStep().Run(job);
+        };
+        EXPECT_THAT(pack, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     }
 }
 
