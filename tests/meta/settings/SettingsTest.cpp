@@ -94,6 +94,7 @@ TEST_F(SettingsWindow, AsksForFeedbackAfterThreeStarsAndOpensTheStoreAfterFour) 
     Settle();
 }
 
+/// The Android channel has no social login, and hides its button.
 TEST_F(SettingsWindow, OnAChannelWithALoginOffersTenLevelsOfGoldForIt) {
     Start();
     SDKConfig::Instance().SdkConfigData.SdkPlatform = SDKPlatform::iOS;
