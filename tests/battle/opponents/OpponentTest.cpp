@@ -72,6 +72,32 @@ TEST_F(Opponent, CutsAidToAFullTowerOnlyIfItKnowsHow) {
     EXPECT_THAT(Ids(Tower(2).SelfAddPath()), ElementsAre(4));
 }
 
+TEST_F(Opponent, CutsAidToARisingTowerOnlyIfItCanDoWithoutIt) {
+    const struct {
+        int Was, Is;
+        bool AidedTwice, Attacked, Cut;
+    } cases[] = {
+        {15, 16, false, true, true},    // above half its maximum
+        {14, 15, false, true, false},   // at half, with one aider and a foe
+        {11, 12, false, true, false},   // below half
+        {11, 12, true, true, true},     // aided twice
+        {11, 12, false, false, true},   // with nobody to fight
+        {12, 12, false, false, false},  // not rising
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} to {} of 30, aided twice {}, attacked {}", each.Was, each.Is, each.AidedTwice,
+                                 each.Attacked));
+        Play({{One}, {Two}, {Two, each.Was, 30}, {Two}});
+        Link(2, 3);
+        if (each.AidedTwice) Link(4, 3);
+        if (each.Attacked) Link(1, 3);
+        Tower(3).AddNumber(each.Is - each.Was);
+        Tower(3).CheckNumberChangeType();
+        EXPECT_EQ(PlayerAI::TryCutSelfAddPath(Tower(2)), each.Cut);
+        EXPECT_EQ(Direction(2, 3), each.Cut ? N : AtoB);
+    }
+}
+
 TEST_F(Opponent, StopsListeningWhenItsBattleIsCleared) {
     Play({{One}, {Two}, {Zero}});
     PlayerAI side;

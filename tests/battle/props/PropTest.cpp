@@ -58,6 +58,15 @@ TEST_F(Prop, FreezeStopsASideAndThawsJustBeforeTheEnd) {
     EXPECT_THAT(Lines(), Each(Field(&ConnectLineData::isIce, false))) << "also one drawn during the thaw";
 }
 
+TEST_F(Prop, FreezeIcesTheLinesOfTheFrozenSideAlone) {
+    Play({{One}, {Two}, {Zero}});
+    Link(1, 3);
+    Link(2, 3);
+    Use(Freeze);
+    EXPECT_THAT(Lines(), ElementsAre(Field(&ConnectLineData::isIce, false), Field(&ConnectLineData::isIce, true)));
+    EXPECT_EQ(Lines().front().AnimaParam.x, ConnectLineData::RunSpeed);
+}
+
 TEST_F(Prop, IceStaysNeitherOnACapturedTowerNorInThePools) {
     Play({{One}, {Two, 20}, {Two, 20}});
     Link(3, 1);

@@ -38,7 +38,7 @@ TEST_F(Soldier, TheWeakerFallsAndTheStrongerKeepsTheDifference) {
     const struct {
         double Mine, Theirs;
         std::vector<double> Left;
-    } cases[] = {{5, 3, {2}}, {3, 5, {2}}, {3, 3, {}}, {3.005, 3, {}}};
+    } cases[] = {{5, 3, {2}}, {3, 5, {2}}, {3, 3, {}}, {3.005, 3, {}}, {0.02, 0.01, {}}};
     for (const bool usesGpu : {true, false}) {
         Game.UsesGpu = usesGpu;
         Play({{One}, {Two}});

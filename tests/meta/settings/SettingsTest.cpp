@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/widgets/Button.h"
 #include "meta/MainScreenTest.h"
+#include "services/device/SDKConfig.h"
 #include "support/Loudness.h"
 
 using namespace engine;
@@ -91,6 +92,14 @@ TEST_F(SettingsWindow, AsksForFeedbackAfterThreeStarsAndOpensTheStoreAfterFour) 
     Game.Wait(0.4);
     Game.Tap("Panel_Setting/Btn_Close");
     Settle();
+}
+
+/// The Android channel has no social login, and hides its button.
+TEST_F(SettingsWindow, OnAChannelWithALoginOffersTenLevelsOfGoldForIt) {
+    Start();
+    SDKConfig::Instance().SdkConfigData.SdkPlatform = SDKPlatform::iOS;
+    Enter();
+    EXPECT_EQ(TextOf("Panel_Setting/Btn_Connect"), "1K");
 }
 
 TEST_F(SettingsWindow, LeadsToThePrivacyPageAndTheHandbook) {

@@ -31,12 +31,17 @@ TEST(Synthesizer, NamesTheLineOfAMistake) {
         {"{\"Layers\": [\n{\"Notes\": \"C5 F5\"}]}", "pop.json:2: \"F5\" is not C, D, E, G or A"},
         {"{\"Layers\": [\n\n{\"Notes\": \"C5\", \"Start\": -1}]}", "pop.json:3: Times"},
         {"{\n\"Peak\": 0.5}", "pop.json:2: Peak must be"},
+        {"{\"Layers\": [\n{\"Notes\": \"C5\", \"Gain\": 0}]}", "pop.json:1: The recipe is silent"},
         {"{\"Layers\": [{\"Instrument\": \"Kazoo\"}]}", "Instrument"}};
     for (const auto& [recipe, message] : mistakes) {
         const TempFolder folder;
         engine::ReplaceFile(folder.Path / "sounds/pop.json", recipe);
-        Job job(folder.Path, folder.Path / "build");
-        EXPECT_THAT([&] { SoundStep().Run(job); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+        // The matcher runs the step again to explain a failure, so each run has a job of its own.
+        const auto pack = [&] {
+            Job job(folder.Path, folder.Path / "build");
+            SoundStep().Run(job);
+        };
+        EXPECT_THAT(pack, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     }
 }
 

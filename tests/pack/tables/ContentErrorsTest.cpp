@@ -45,10 +45,11 @@ Files SoundContent() {
     };
 }
 
-/// What packing that content says when one file is replaced, or left out when there is no text.
-std::string ComplaintAbout(const std::string& file, const std::optional<std::string>& text) {
+/// What packing that content says when one file is replaced, or left out when there is no text, and `more` is added.
+std::string ComplaintAbout(const std::string& file, const std::optional<std::string>& text, const Files& more = {}) {
     const TempFolder content;
     Files files = SoundContent();
+    files.insert(more.begin(), more.end());
     if (text) {
         files[file] = *text;
     } else {
@@ -71,6 +72,7 @@ TEST(ContentErrors, NameTheFileAndTheLine) {
         std::string File;
         std::optional<std::string> Text;
         std::string Complaint;
+        Files More;
     } cases[] = {
         {"tables/AwardConfig.tsv", "# chests\nId\tGold\n1\t5\n\n2\tmuch",
          "AwardConfig.tsv:5: Gold: \"much\" is not a number"},
@@ -98,6 +100,13 @@ TEST(ContentErrors, NameTheFileAndTheLine) {
          "GameADConfig.json:3: GlodValue: no such member"},
         {"tuning/GameContentValueConfig.json", fmt::format("{{{},\n\"DefaultSkin\": {{\n\"Map\": 9}}}}", kBattleValues),
          ".json:6: DefaultSkin: Map: SkinConfig has no row 9 for this slot"},
+        {"tuning/GameContentValueConfig.json",
+         fmt::format("{{{},\n\"DefaultSkin\": {{\"Clothes\": 9,\n\"Map\": 9}}}}", kBattleValues),
+         ".json:6: DefaultSkin: Map: SkinConfig has no row 9 for this slot",
+         {{"tables/SkinConfig.tsv", "Id\tNameID\tSkinType\tEnhance\n9\t1\t1\t0|1"},
+          {"tables/LanguageConfig.tsv",
+           "Id\tEnglish\tGerman\tFrench\tJapanese\tKorean\tChineseSimplified\tChineseTraditional\n"
+           "1\tShirt\tHemd\tChemise\tシャツ\t셔츠\t衬衫\t襯衫"}}},
         {"tuning/GameContentValueConfig.json", "{\"RoleMoveSpeed\": {\"Infantry\": 1, \"Pikeman\": 1}}",
          ".json:1: RoleMoveSpeed: the game needs an entry for Cavalry"},
         {"tuning/GameContentValueConfig.json",
@@ -120,7 +129,9 @@ TEST(ContentErrors, NameTheFileAndTheLine) {
         {"tuning/GameAILevelConfig.json", "{}", "1.json:3: Sides: Two: AILevel: GameAILevelConfig has no entry 0"},
     };
     ASSERT_EQ(ComplaintAbout("tables/AwardConfig.tsv", "Id"), "");
-    for (const auto& [file, text, complaint] : cases) EXPECT_THAT(ComplaintAbout(file, text), EndsWith(complaint));
+    for (const auto& [file, text, complaint, more] : cases) {
+        EXPECT_THAT(ComplaintAbout(file, text, more), EndsWith(complaint));
+    }
 }
 
 TEST(ContentErrors, NameAMissingTuningFile) {
