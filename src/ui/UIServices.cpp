@@ -189,7 +189,12 @@ void UIServices::SetTouchable(bool touchable) {
 
 void UIServices::BlockTouchesFor(float seconds) {
     SetTouchable(false);
-    Pellory::TimerService::Instance().Decrease(seconds, [] { SetTouchable(true); });
+    Instance()._touchBlock = Pellory::TimerService::Instance().Decrease(seconds, [] { SetTouchable(true); });
+}
+
+void UIServices::EndTouchBlock() {
+    if (const auto block = std::exchange(Instance()._touchBlock, nullptr)) block->SetTerminate(true);
+    SetTouchable(true);
 }
 
 void UIServices::PlayNormalBtnSound() {

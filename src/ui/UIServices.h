@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "engine/widgets/WidgetPool.h"
 #include "framework/Singleton.h"
 #include "ui/BaseUi.h"
+
+namespace Pellory {
+class Clock;
+}
 
 /// The window manager: it makes each window once, keeps it for the run, and knows which ones are open.
 class UIServices : public Singleton<UIServices> {
@@ -89,6 +94,8 @@ public:
     /// Switches every touch on or off.
     static void SetTouchable(bool touchable);
     static void BlockTouchesFor(float seconds);
+    /// Ends the latest block before its time.
+    static void EndTouchBlock();
     static void PlayNormalBtnSound();
     /// Page 1 when an advert of that scene is ready, else page 0.
     static void UISetAdState(engine::Controller& ctr, const std::string& adName);
@@ -128,4 +135,5 @@ private:
     std::vector<engine::Ref<BaseUi>> _waitOpenUiStack;
     engine::Ref<BaseUi> _openedPopupUi;
     engine::WidgetPool _gObjectPool;
+    std::shared_ptr<Pellory::Clock> _touchBlock;
 };

@@ -161,6 +161,17 @@ TEST_F(Defeat, ARevivalTakesAWholeAdvertAndStrengthensTheTowers) {
     EXPECT_EQ(Strength(), 2 * plain);
 }
 
+TEST_F(Defeat, TheRevivedBattleTakesTouchesFromItsFirstFrame) {
+    Fight();
+    Decide(false);
+    Press("Panel_Victor/Btn_Resurgence");
+    WatchAdvert();
+    Await("the battle", [] { return !IsOpen(UiEnum::Panel_Victor); });
+    EXPECT_TRUE(Game.CanTap("Panel_Battle/Btn_Pause"));
+    Game.Link(kHome, kFoe);
+    EXPECT_THAT(Tower(kHome).sendsTo, ElementsAre(kFoe));
+}
+
 TEST_F(Defeat, WithoutAnAdvertTheWayHomeIsStillOpenAndPaysNothing) {
     Settings.Set("sandbox.adverts", "none");
     Fight();

@@ -248,6 +248,25 @@ TEST_F(Tutorials, GiveThePauseButtonBackOnceTheSecondIsOverMidBattle) {
     EXPECT_TRUE(Game.CanTap("Panel_Battle/Btn_Pause"));
 }
 
+TEST_F(Tutorials, TheFirstTwoStartOverWhenTheirBattleIsTriedAgain) {
+    const struct {
+        GuideType Lesson;
+        unsigned MidWay, FieldInView, Last;
+    } lessons[] = {{FirstGame, 4, 2, 13}, {TwoGame, 2, 13, 12}};
+    Start();
+    for (const auto& [lesson, midWay, fieldInView, last] : lessons) {
+        SCOPED_TRACE(EnumName(lesson));
+        PlayUntil([&] { return Guide().IsInGuide(lesson, static_cast<int>(midWay)); });
+        GameCheats::DOWin(false);
+        AwaitWindow(Panel_Victor);
+        Press("Panel_Victor/Btn_ReStart");
+        EXPECT_TRUE(Guide().IsInGuide(lesson, static_cast<int>(fieldInView)));
+        EXPECT_FALSE(Game.CanTap("Panel_Battle/Btn_Pause"));
+        PlayUntil([&] { return !Guide().IsHaveGuide(lesson); });
+        EXPECT_EQ(Player().GetGuideData(lesson)->StepCode, last) << "taught to its end, not given up";
+    }
+}
+
 TEST_F(Tutorials, TheUpgradeLessonComesAgainWhenTheGoldWasShort) {
     WatchesAdverts = false;
     Start();

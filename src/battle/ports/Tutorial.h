@@ -40,6 +40,8 @@ public:
 
     /// The battle has been won or lost, perhaps in the middle of a lesson.
     virtual void BattleOver(bool victory) = 0;
+    /// The same battle has been built again in place, and its field is in view.
+    virtual void BattleRestarted() = 0;
 
     /// True when the second tutorial is waiting for another link than this one.
     virtual bool TwoGameIsReturn(int startBuildId, int endBuildId) = 0;

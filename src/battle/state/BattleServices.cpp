@@ -51,11 +51,15 @@ void BattleServices::Recycle(bool isResetGame) {
     PropServices::Instance().Recycle();
 }
 
-void BattleServices::ResetGame() {
+/// No camera flies in, so the field is in view at once: the lesson that the battle's end abandoned starts over, and
+/// without one the pause button is there.
+void BattleServices::ResetGame(bool isRevive) {
     Port<GameFlow>::Get().RecycleResources(false);
     SetIsADStart(false);
+    SetInGamePlayAD(isRevive);
     LevelServices::Instance().DoStartLevel(true);
-    SetInGamePlayAD(false);
+    Port<Tutorial>::Get().BattleRestarted();
+    SetShowBtn_Pause(true);
 }
 
 void BattleServices::GamePause(bool isPause, const std::string& code) {

@@ -32,8 +32,9 @@ public:
     void Update();
     /// Clears sides, soldiers, towers, paths and props; the floor too when `isResetGame`.
     void Recycle(bool isResetGame);
-    /// Builds the same level again on the same floor.
-    void ResetGame();
+    /// Builds the same level again on the same floor, without the start boost. A revive has the revive boost for the
+    /// whole battle; any other restart ends it.
+    void ResetGame(bool isRevive = false);
 
     void SetGameType(GameType type) { CurGameType = type; }
     bool IsInScene(GameType type) const { return CurGameType == type; }
@@ -53,7 +54,7 @@ public:
 
     /// The start boost: the player's towers produce faster until the battle ends.
     void SetIsADStart(bool isOn);
-    /// The revive boost: the player's towers are stronger while `ResetGame` builds them.
+    /// The revive boost: the player's towers are stronger until the battle ends.
     void SetInGamePlayAD(bool isOn);
     void CloseADEffect();
 

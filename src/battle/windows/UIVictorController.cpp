@@ -200,10 +200,12 @@ void UIVictorController::Revive() {
     UIServices::BlockTouchesFor(kBlockSeconds);
     if (!SDKHelper::Instance().IsHaveAd(AdScenes::kResurgence)) return;
     TrackNewPlayer("Resurgence_NewPlayer");
+    // The block stands still while the advert holds the game: the battle that it bought takes touches at once.
     const Action revive = WhileOpen([this] {
-        BattleServices::Instance().SetInGamePlayAD(true);
+        UIServices::EndTouchBlock();
         PlayClick();
-        Restart();
+        ClosePanel();
+        BattleServices::Instance().ResetGame(/*isRevive=*/true);
     });
     SDKHelper::Instance().ShowAd(AdScenes::kResurgence, [revive](bool isEarned) {
         if (isEarned) revive();

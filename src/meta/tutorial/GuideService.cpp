@@ -175,6 +175,18 @@ void GuideService::BattleOver(bool victory) {
     if (!IsInGuide(UseCamera) && !(victory && std::ranges::any_of(kBookings, isAwaited))) DataTryCloseGuide();
 }
 
+/// A lesson of the first two battles starts over as a start from the main screen would, and goes on as the camera's
+/// arrival would take it on.
+void GuideService::BattleRestarted() {
+    constexpr std::pair<GuideType, unsigned> kFieldInView[] = {{FirstGame, 2}, {TwoGame, 13}};
+    for (const auto& [type, code] : kFieldInView) {
+        if (StartGuide(type, false)) {
+            DoStepGuide(type, {code});
+            return;
+        }
+    }
+}
+
 void GuideService::DataTryCloseGuide() {
     if (MyGuideType == Null) return;
     Record.clear();

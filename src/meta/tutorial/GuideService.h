@@ -41,6 +41,7 @@ public:
     void GuideOver(GuideType type, GuideStepType overGuideStep, unsigned code) override;
     engine::Event<GuideType>& GuideOverAction() override { return _guideOverAction; }
     void BattleOver(bool victory) override;
+    void BattleRestarted() override;
     /// Abandons the running tutorial, which stays to be played.
     void DataTryCloseGuide();
 

@@ -104,15 +104,13 @@ TEST_F(Battlefield, ARestartKeepsTheFloorAndLeavingClearsAll) {
     Link(1, 2);
     Link(1, 3);
     Host.Run(1.5);
-    Battle().SetInGamePlayAD(true);
-    Battle().ResetGame();
+    Battle().ResetGame(/*isRevive=*/true);
     EXPECT_TRUE(floor);
     EXPECT_EQ(BuildServices::MapGrids().ChildCount(), 15 * 15);
     EXPECT_EQ(Pellory::Define::Barrier().ChildCount(), 1);
     EXPECT_THAT(Lines(), IsEmpty());
     EXPECT_THAT(Soldiers(), IsEmpty());
     EXPECT_EQ(Tower(1).HP, 20) << "revived";
-    EXPECT_EQ(Tower(1).FightValue(), 10);
     for (int id = 1; id <= 3; ++id) EXPECT_EQ(Tower(id).ResidueExit(), id == 1 ? 2 : 1);
 
     Game.RecycleResources(true);
@@ -121,6 +119,33 @@ TEST_F(Battlefield, ARestartKeepsTheFloorAndLeavingClearsAll) {
     EXPECT_EQ(Pellory::Define::Barrier().ChildCount(), 0);
     Host.Run(2);
     EXPECT_THAT(Soldiers(), IsEmpty());
+}
+
+TEST_F(Battlefield, ARevivalStrengthensTheTowersUntilTheBattleIsLostOrRestarted) {
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"lost", [this] { Arrive(2, 1, 1000); }},
+        {"restarted", [] { Battle().ResetGame(); }},
+    };
+    for (const auto& [end, act] : ends) {
+        SCOPED_TRACE(end);
+        Play({{One, 20, 20}, {Two, 20, 20}});
+        Battle().ResetGame(/*isRevive=*/true);
+        Host.Run(3);
+        Arrive(2, 1, 50);
+        EXPECT_EQ(Tower(1).Count(), 18) << "a soldier of 50 against towers worth 20 each";
+        act();
+        EXPECT_EQ(Battle().FightValueRate, 1);
+    }
+}
+
+TEST_F(Battlefield, ARestartGivesThePauseButtonBackUnlessALessonRuns) {
+    Play({{One}, {Two}});
+    for (const GuideType lesson : {GuideType::Null, GuideType::FirstGame}) {
+        Guide.Running = lesson;
+        Battle().SetShowBtn_Pause(false);
+        Battle().ResetGame();
+        EXPECT_EQ(Battle().ShowBtn_Pause(), lesson == GuideType::Null) << EnumName(lesson);
+    }
 }
 
 TEST_F(Battlefield, ABattleThatLacksWhatItIsBuiltOfEndsTheRunBeforeItBegins) {

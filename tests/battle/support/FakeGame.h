@@ -20,6 +20,7 @@ struct FakeTutorial : Tutorial {
     void GuideOver(GuideType type, GuideStepType, unsigned) override { Finish(type); }
     engine::Event<GuideType>& GuideOverAction() override { return Over; }
     void BattleOver(bool) override {}
+    void BattleRestarted() override {}
     bool TwoGameIsReturn(int, int endBuildId) override { return endBuildId == RefusedTarget; }
     bool CanRemovePath(int) override { return true; }
     void SetEndBuildAI(BuildAI& tower) override { LinkedTo = tower.BuildId(); }
