@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/java/JavaBridge.h"
+#include "engine/widgets/Stage.h"
 #include "game/Wiring.h"
 #include "host/sandbox/SandboxPublisher.h"
 
@@ -73,8 +74,21 @@ void Driver::Tap(const std::string& path) {
     Up();
 }
 
+/// Time brings a window in, shows a control, makes it listened to and moves it; it scrolls no list that has come to
+/// rest. So a control that lies still where no tap reaches it, with its window come and its screen taking touches, is
+/// refused at once.
 void Driver::TapWhenReady(const std::string& path, double seconds) {
-    WaitUntil([&] { return CanTap(path) && IsAtRest(*FindWidget(path)); }, seconds);
+    std::optional<Rect> lastPlace;
+    WaitUntil(
+        [&] {
+            const Widget* control = FindWidget(path);
+            if (!control || !IsAtRest(*control)) return false;
+            if (Obstacle(*control).empty()) return true;
+            const Rect place = ScreenBounds(*control);
+            const bool isStill = std::exchange(lastPlace, place) == place;
+            return isStill && control->IsOnScreen() && control->Root()->IsTouchable() && !OutOfReach(*control).empty();
+        },
+        seconds);
     Tap(path);
 }
 

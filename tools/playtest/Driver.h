@@ -39,7 +39,8 @@ public:
     bool CanTap(const std::string& path) const;
     /// Presses and releases at the control's centre.
     void Tap(const std::string& path);
-    /// Waits for the control to be within reach, then taps it.
+    /// Waits for the control to be within reach, then taps it. A control that waiting cannot bring within reach, such
+    /// as one off the screen, is refused at once.
     void TapWhenReady(const std::string& path, double seconds = 30);
     /// The drag from one tower to another, and the swipe across the middle of their line.
     void Link(int fromTower, int toTower);
