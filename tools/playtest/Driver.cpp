@@ -5,6 +5,7 @@
 #include "engine/widgets/Stage.h"
 #include "game/Wiring.h"
 #include "host/sandbox/SandboxPublisher.h"
+#include "playtest/Swipe.h"
 
 using namespace engine;
 
@@ -96,7 +97,22 @@ void Driver::Link(int fromTower, int toTower) {
     Drag(OnScreen(TowerPosition(fromTower)), OnScreen(TowerPosition(toTower)));
 }
 
+bool Driver::CanCut(int fromTower, int toTower) const {
+    std::string whyNot;
+    return SwipeAcross(fromTower, toTower, whyNot).has_value();
+}
+
 void Driver::Cut(int fromTower, int toTower) {
+    std::string whyNot;
+    const std::optional<Swipe> swipe = SwipeAcross(fromTower, toTower, whyNot);
+    if (!swipe) Fail("cannot cut {} {}: {}", fromTower, toTower, whyNot);
+    const GameState before = GameState::Now();
+    Drag(swipe->from, swipe->to);
+    const std::string fault = SwipeFault(before, GameState::Now(), fromTower, toTower);
+    if (!fault.empty()) Fail("the swipe across {} {} went wrong: {}", fromTower, toTower, fault);
+}
+
+void Driver::SwipeBetween(int fromTower, int toTower) {
     constexpr float kHalfStroke = 0.9f;
     const Vec3 from = TowerPosition(fromTower), to = TowerPosition(toTower);
     const Vec3 middle = (from + to) / 2.0f;
