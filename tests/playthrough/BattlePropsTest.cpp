@@ -152,6 +152,19 @@ TEST_F(PropInBattle, AllEightAreWithinReachAndNoneLiesUnderTheAdvertButton) {
     AwaitWindow(UiEnum::Panel_PropMeg);
 }
 
+TEST_F(PropInBattle, OneOutOfViewIsRefusedAtOnceByAPress) {
+    Fight();
+    GameCheats::AddProp(0);
+    Await("the props", [] { return playtest::FindWidget("Panel_Battle/ListProp/7") != nullptr; });
+    for (const auto& [item, why] :
+         {std::pair("5", "scrolled out of the view of Panel_Battle/ListProp"), std::pair("7", "off the screen")}) {
+        const int frame = Game.State().frame;
+        EXPECT_THAT([&] { Press(fmt::format("Panel_Battle/ListProp/{}", item)); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(why)));
+        EXPECT_LT(Game.State().frame - frame, 5) << item;
+    }
+}
+
 TEST_F(PropInBattle, IsNotUsedWhileTheCameraMoves) {
     Fight(10003);
     GameCheats::AddProp(kFreeze);

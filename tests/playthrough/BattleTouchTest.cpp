@@ -49,6 +49,31 @@ TEST_F(BattleTouch, ADragLinksAndASwipeCutsInBothViews) {
     }
 }
 
+/// The line from 1 to 2 runs down the middle, and a stroke across its middle would begin by tower 3 and end by tower 4.
+constexpr const char* kCrowdedMiddle = R"({
+    "Floor": ["...............", ".......2.......", "...............", "...............", "...............",
+              "...............", "...............", "...............", "...............", "...............",
+              "...............", "...............", "...............", ".......1.......", "..............."],
+    "Towers": {"3": {"Side": "One", "At": [9.7, 7]}, "4": {"Side": "One", "At": [4.3, 7]}, "5": null}})";
+
+TEST_F(BattleTouch, ACutSwipesWhereItCutsThatLineAloneOrSaysWhyItCannot) {
+    Arrange(kCrowdedMiddle);
+    Fight();
+    const std::array kOthers{kFlank, kBehindObstacle};
+    Game.Link(kHome, kFoe);
+    Game.Cut(kHome, kFoe);
+    EXPECT_THAT(Tower(kHome).sendsTo, IsEmpty());
+    for (const int other : kOthers) EXPECT_THAT(Tower(other).sendsTo, IsEmpty()) << other;
+
+    Game.Link(kHome, kFoe);
+    Press("Panel_Battle/Btn_Pause");
+    AwaitWindow(UiEnum::Panel_Pause);
+    for (const auto& [to, why] : {std::pair(kFoe, "would take its touch"), std::pair(kFlank, "sends nothing to 3")}) {
+        EXPECT_THAT([&] { Game.Cut(kHome, to); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(why)));
+    }
+    EXPECT_THAT(Tower(kHome).sendsTo, ElementsAre(kFoe));
+}
+
 TEST_F(BattleTouch, ADragSnapsToANearTowerAndComesToNothingElsewhere) {
     Fight();
     EXPECT_FALSE(Game.CanTap("Panel_Battle/Btn_Cemera"));

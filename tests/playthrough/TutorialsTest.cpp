@@ -165,7 +165,8 @@ private:
             const auto isForeign = [&](int id) { return state.Tower(id).group != GroupType::One; };
             const auto target = std::ranges::find_if(tower.canLink, isForeign);
             if (target == tower.canLink.end() || std::ranges::count(tower.sendsTo, *target) > 0) continue;
-            return tower.freeExits > 0 ? Game.Link(tower.id, *target) : Game.Cut(tower.id, tower.sendsTo.front());
+            if (tower.freeExits > 0) return Game.Link(tower.id, *target);
+            if (Game.CanCut(tower.id, tower.sendsTo.front())) return Game.Cut(tower.id, tower.sendsTo.front());
         }
     }
 
@@ -216,7 +217,7 @@ TEST_F(Tutorials, SurviveWrongLinksWrongCutsAndStrayTapsAtEveryStep) {
             if (towers.empty()) continue;
             const TowerState from = anyOf(towers);
             const int to = anyOf(from.canLink);
-            blunder % 2 ? Game.Link(from.id, to) : Game.Cut(from.id, to);
+            blunder % 2 ? Game.Link(from.id, to) : Game.SwipeBetween(from.id, to);
         }
     });
 }

@@ -133,8 +133,8 @@ void RandomPlay::DragBetweenTowers() {
     const auto& from = state.towers[_dice() % state.towers.size()];
     const auto& to = state.towers[_dice() % state.towers.size()];
     if (_dice() % 4 == 0) {
-        Note(fmt::format("cut {} {}", from.id, to.id));
-        Game.Cut(from.id, to.id);
+        Note(fmt::format("swipe between {} {}", from.id, to.id));
+        Game.SwipeBetween(from.id, to.id);
     } else {
         Note(fmt::format("link {} {}", from.id, to.id));
         Game.Link(from.id, to.id);
@@ -249,7 +249,7 @@ bool RandomPlay::FreeAnExit(const playtest::GameState& state) {
     for (const playtest::TowerState& tower : state.towers) {
         if (tower.group != GroupType::One || tower.freeExits > 0) continue;
         for (const int id : tower.sendsTo) {
-            if (state.Tower(id).group != GroupType::One) continue;
+            if (state.Tower(id).group != GroupType::One || !Game.CanCut(tower.id, id)) continue;
             Note(fmt::format("cut {} {} to free an exit", tower.id, id));
             Game.Cut(tower.id, id);
             return true;

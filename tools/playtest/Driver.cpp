@@ -2,8 +2,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/java/JavaBridge.h"
+#include "engine/widgets/Stage.h"
 #include "game/Wiring.h"
 #include "host/sandbox/SandboxPublisher.h"
+#include "playtest/Swipe.h"
 
 using namespace engine;
 
@@ -73,8 +75,21 @@ void Driver::Tap(const std::string& path) {
     Up();
 }
 
+/// Time brings a window in, shows a control, makes it listened to and moves it; it scrolls no list that has come to
+/// rest. So a control that lies still where no tap reaches it, with its window come and its screen taking touches, is
+/// refused at once.
 void Driver::TapWhenReady(const std::string& path, double seconds) {
-    WaitUntil([&] { return CanTap(path) && IsAtRest(*FindWidget(path)); }, seconds);
+    std::optional<Rect> lastPlace;
+    WaitUntil(
+        [&] {
+            const Widget* control = FindWidget(path);
+            if (!control || !IsAtRest(*control)) return false;
+            if (Obstacle(*control).empty()) return true;
+            const Rect place = ScreenBounds(*control);
+            const bool isStill = std::exchange(lastPlace, place) == place;
+            return isStill && control->IsOnScreen() && control->Root()->IsTouchable() && !OutOfReach(*control).empty();
+        },
+        seconds);
     Tap(path);
 }
 
@@ -82,7 +97,22 @@ void Driver::Link(int fromTower, int toTower) {
     Drag(OnScreen(TowerPosition(fromTower)), OnScreen(TowerPosition(toTower)));
 }
 
+bool Driver::CanCut(int fromTower, int toTower) const {
+    std::string whyNot;
+    return SwipeAcross(fromTower, toTower, whyNot).has_value();
+}
+
 void Driver::Cut(int fromTower, int toTower) {
+    std::string whyNot;
+    const std::optional<Swipe> swipe = SwipeAcross(fromTower, toTower, whyNot);
+    if (!swipe) Fail("cannot cut {} {}: {}", fromTower, toTower, whyNot);
+    const GameState before = GameState::Now();
+    Drag(swipe->from, swipe->to);
+    const std::string fault = SwipeFault(before, GameState::Now(), fromTower, toTower);
+    if (!fault.empty()) Fail("the swipe across {} {} went wrong: {}", fromTower, toTower, fault);
+}
+
+void Driver::SwipeBetween(int fromTower, int toTower) {
     constexpr float kHalfStroke = 0.9f;
     const Vec3 from = TowerPosition(fromTower), to = TowerPosition(toTower);
     const Vec3 middle = (from + to) / 2.0f;

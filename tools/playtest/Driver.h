@@ -39,11 +39,19 @@ public:
     bool CanTap(const std::string& path) const;
     /// Presses and releases at the control's centre.
     void Tap(const std::string& path);
-    /// Waits for the control to be within reach, then taps it.
+    /// Waits for the control to be within reach, then taps it. A control that waiting cannot bring within reach, such
+    /// as one off the screen, is refused at once.
     void TapWhenReady(const std::string& path, double seconds = 30);
-    /// The drag from one tower to another, and the swipe across the middle of their line.
+    /// The drag from one tower to another.
     void Link(int fromTower, int toTower);
+    /// Whether a swipe can cut the player's line from one tower to another and nothing else.
+    bool CanCut(int fromTower, int toTower) const;
+    /// Swipes across the player's line from one tower to another, where the swipe cuts it and nothing else. Throws when
+    /// there is no such place, and when the swipe did not cut just that line.
     void Cut(int fromTower, int toTower);
+    /// The swipe across the middle of the way between two towers, whatever it meets there: it may cut a line of the
+    /// player's, or, begun by one of his towers, turn into a drag. For play that does anything at all.
+    void SwipeBetween(int fromTower, int toTower);
 
     GameState State() const;
     /// Needs a host that renders.

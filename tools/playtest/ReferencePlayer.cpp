@@ -209,13 +209,15 @@ void ReferencePlayer::Think() {
         return std::ranges::any_of(towers,
                                    [&](const TowerState& t) { return !IsMine(t) && Contains(t.sendsTo, target.id); });
     };
-    // A gesture that has not worked twice is not tried again in this battle.
-    const auto isFutile = [&](bool isLink, int from, int to) { return _tries[{isLink, from, to}] >= 2; };
+    // A gesture that has not worked twice is not tried again in this battle, nor a cut that no swipe can make.
+    const auto isFutile = [&](bool isLink, int from, int to) {
+        return _tries[{isLink, from, to}] >= 2 || (!isLink && !_game.CanCut(from, to));
+    };
     const auto gesture = [&](bool isLink, int from, int to) {
         ++_tries[{isLink, from, to}];
         LogInfo("{} {} {} at {} of level {}", isLink ? "link" : "cut", from, to, App().Time.Frame, state.level);
         AwaitTurn();
-        isLink ? _game.Link(from, to) : _game.Cut(from, to);
+        isLink ? _game.Link(from, to) : TryCut(from, to);
         ++_gestures;
     };
 
@@ -291,7 +293,9 @@ void ReferencePlayer::ThinkAtRandom() {
     std::vector<std::pair<int, int>> links, cuts;
     for (const TowerState& from : state.towers) {
         if (!IsMine(from)) continue;
-        for (const int to : from.sendsTo) cuts.emplace_back(from.id, to);
+        for (const int to : from.sendsTo) {
+            if (_game.CanCut(from.id, to)) cuts.emplace_back(from.id, to);
+        }
         if (from.freeExits == 0) continue;
         for (const int to : from.canLink) {
             if (!Contains(from.sendsTo, to)) links.emplace_back(from.id, to);
@@ -305,8 +309,17 @@ void ReferencePlayer::ThinkAtRandom() {
     if (!isCut && links.empty()) return;
     const auto [from, to] = pick(isCut ? cuts : links);
     AwaitTurn();
-    isCut ? _game.Cut(from, to) : _game.Link(from, to);
+    isCut ? TryCut(from, to) : _game.Link(from, to);
     ++_gestures;
+}
+
+/// The field may have changed in the second before the swipe; what went wrong then is only noted.
+void ReferencePlayer::TryCut(int from, int to) {
+    try {
+        _game.Cut(from, to);
+    } catch (const std::runtime_error& refusal) {
+        LogInfo("{}", refusal.what());
+    }
 }
 
 CampaignReport ReferencePlayer::PlayCampaign(int lastLevel, int triesAtMost) {

@@ -66,6 +66,7 @@ private:
     /// Waits until a second has passed since the last touch.
     void AwaitTurn();
     bool TryTap(const std::string& path);
+    void TryCut(int from, int to);
     void ToMainScreen();
     void SpendGold();
     void Think();

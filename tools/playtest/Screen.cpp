@@ -133,10 +133,21 @@ Rect ScreenBounds(const Widget& widget) {
     return {widget.Root()->RootToScreen(bounds.Min), widget.Root()->RootToScreen(bounds.Max)};
 }
 
-std::string Obstacle(const Widget& widget) {
-    if (!widget.IsOnScreen()) return "it is hidden";
+std::string OutOfReach(const Widget& widget) {
     const Vec2 centre = ScreenBounds(widget).Centre();
     if (!Rect{{}, App().Host.ScreenSize()}.Contains(centre)) return "it is off the screen";
+    for (const Widget* level = widget.Parent(); level; level = level->Parent()) {
+        if (Is<List>(level) && !ScreenBounds(*level).Contains(centre)) {
+            return "it is scrolled out of the view of " + PathOf(*level);
+        }
+    }
+    return "";
+}
+
+std::string Obstacle(const Widget& widget) {
+    if (!widget.IsOnScreen()) return "it is hidden";
+    if (std::string beyond = OutOfReach(widget); !beyond.empty()) return beyond;
+    const Vec2 centre = ScreenBounds(widget).Centre();
     const Widget* taker = Stage::Active().WidgetAt(centre);
     for (const Widget* level = taker; level; level = level->Parent()) {
         if (level == &widget) return IsAnswered(*taker) ? "" : "it takes no taps now";

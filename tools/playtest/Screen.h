@@ -36,6 +36,9 @@ engine::Widget* FindWidget(const std::string& path);
 /// The shortest path that still says where the widget is.
 std::string PathOf(const engine::Widget& widget);
 engine::Rect ScreenBounds(const engine::Widget& widget);
+/// Why no tap reaches the widget where it lies, however long one waits: it is off the screen or outside the view of
+/// its list. "" when it lies within reach.
+std::string OutOfReach(const engine::Widget& widget);
 /// Why a tap at the widget's centre would not reach it, or would reach it and do nothing; "" when it would be taken.
 std::string Obstacle(const engine::Widget& widget);
 /// False while its window is coming or going: a window listens only once it has come.

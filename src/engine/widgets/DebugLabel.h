@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Draws a text over everything, in this frame only. The area is in screen pixels from the top left.
+/// Draws a text over everything, in this frame only: it shows until the next frame is drawn. The area is in screen
+/// pixels from the top left.
 void DrawDebugLabel(const Rect& area, std::string text, float fontSize, Color color);
 
 }  // namespace engine

@@ -68,14 +68,16 @@ void WidgetSystem::DrawStages() {
     }
     const float pixelSize = canvas.Size().x / static_cast<float>(App().Host.ScreenSize().x);
     for (const DebugText& text : DebugTexts) {
+        if (text.Frame != App().Time.Frame) continue;
         canvas.Reset(text.Corner * pixelSize, pixelSize);
         canvas.DrawLetters(text.Layout, text.Color);
     }
     canvas.Flush();
 }
 
+/// A frame's debug texts stay until the next frame ends, so that the screen drawn again in between still shows them.
 void WidgetSystem::FinishFrame() {
-    DebugTexts.clear();
+    std::erase_if(DebugTexts, [](const DebugText& text) { return text.Frame != App().Time.Frame; });
     if (!std::exchange(_holdsDestroyed, false)) return;
     std::erase_if(_widgets, [](const auto& widget) { return !widget->Life().IsAlive(); });
 }
@@ -84,7 +86,7 @@ void DrawDebugLabel(const Rect& area, std::string text, float fontSize, Color co
     if (!App().Host.CanDraw()) return;
     const TextFormat format{.FontSize = fontSize, .Align = {0, 0}};
     TextLayout layout(ParseMarkup(text), Shared<Fonts>().Find(""), format, area.Size());
-    Shared<WidgetSystem>().DebugTexts.push_back({std::move(layout), area.Min, color});
+    Shared<WidgetSystem>().DebugTexts.push_back({std::move(layout), area.Min, color, App().Time.Frame});
 }
 
 }  // namespace engine

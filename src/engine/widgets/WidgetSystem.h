@@ -13,10 +13,12 @@ namespace engine {
 /// Owns every widget, and gives the stages, transitions and world panels their turns in a frame.
 class WidgetSystem : public Tracked {
 public:
+    /// Shown in the frame in which it was drawn, and on the screen until the next frame is drawn.
     struct DebugText {
         TextLayout Layout;
         Vec2 Corner;
         engine::Color Color;
+        int Frame = 0;
     };
 
     WidgetSystem();

@@ -1,5 +1,7 @@
+#include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/widgets/DebugLabel.h"
 #include "engine/widgets/WidgetTest.h"
 #include "engine/widgets/WorldPanel.h"
 #include "engine/widgets/drawing/Atlas.h"
@@ -79,6 +81,27 @@ TEST_F(WidgetDrawing, KeepsPicturesAndTextsSharpAtEveryWindowSize) {
         EXPECT_LT(band(0, 300), kRimOfTheDot) << width;
         EXPECT_LT(band(300, 700), kRimOfTheLetter) << width;
     }
+}
+
+TEST_F(WidgetDrawing, APictureOfTheScreenShowsTheDebugLabelsOfItsFrame) {
+    /// Writes a label in every update, as a frame-rate counter does.
+    struct Counter : Component {
+        void Update() override { DrawDebugLabel({{0, 0}, {200, 100}}, "60", 80, kWhite); }
+    };
+    const auto isBlank = [](const Image& picture) {
+        return std::ranges::count(picture.Pixels, Image::Pixel(0, 0, 0, 255)) == std::ssize(picture.Pixels);
+    };
+    GameObject& counter = GameObject::Create("Counter");
+    counter.AddComponent<Counter>();
+    Host.Step(2);
+    const Image frame = Shared<Graphics>().Capture();
+    ASSERT_FALSE(isBlank(frame));
+    Host.SaveScreenshot(Data.Path / "shot.png");
+    EXPECT_TRUE(Image::Decode(ReadFile(Data.Path / "shot.png")).Pixels == frame.Pixels);
+
+    counter.SetActive(false);
+    Host.Step();
+    EXPECT_TRUE(isBlank(Shared<Graphics>().Capture())) << "a label lasts one frame";
 }
 
 TEST_F(WidgetDrawing, ServesLabelsInTheWorldAndTheStageWithOneCall) {
