@@ -36,7 +36,9 @@ void GameController::OnApplicationQuit() {
     Save();
 }
 
+/// A win that still waits on its window is booked first, so that the save holds it.
 void GameController::Save() {
+    if (IsLoaded) LevelServices::Instance().BookWaitingWin();
     PromisedGold::Instance().Pay();
     DataSaveHelper::SaveData();
 }

@@ -40,7 +40,7 @@ private:
     static void InitGameData();
     static void PreloadAsset();
 
-    static void Save();
+    void Save();
     void InMainMenu(CameraType type);
     void onCameraBackMainMenu(CameraType type);
 };

@@ -70,6 +70,30 @@ TEST_F(PropInBattle, TheAwardDoublesTheGoldOfOneBattleInPlaceOfTheAdvert) {
     EXPECT_EQ(Gold(), gold + 200 + 200);
 }
 
+TEST_F(PropInBattle, TheAwardsWinIsBookedByAPauseWhileItsWindowWaitsAndPaidOnce) {
+    Fight();
+    const int gold = Gold();
+    Use(kAward);
+    Decide(true);
+    App().SetPaused(PauseReason::Background, true);
+    Start();
+    EXPECT_EQ(Gold(), gold + 2 * 100);
+    EXPECT_EQ(Game.State().level, 10002);
+
+    StartBattle();
+    Press("Panel_Battle/ListProp/0");
+    Press("Panel_PropMeg/Btn_Use");
+    Await("the battle", [&] { return Game.State().pause.empty(); });
+    Decide(true);
+    App().SetPaused(PauseReason::Background, true);
+    App().SetPaused(PauseReason::Background, false);
+    Press("Panel_Victor/Btn_PropGet");
+    AwaitMainScreen();
+    QuitAndStart();
+    EXPECT_EQ(Gold(), gold + 2 * 100 + 2 * 200);
+    EXPECT_EQ(Game.State().level, 10003);
+}
+
 TEST_F(PropInBattle, TheShieldKeepsAttackersOut) {
     Arrange(R"({"Towers": {"1": {"Count": 30}},
                 "Sides": {"Two": {"AILevel": 1, "Moves": [{"From": 2, "To": 1, "Wait": 1000}]}}})");

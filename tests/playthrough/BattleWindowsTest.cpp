@@ -84,7 +84,8 @@ TEST_F(Victory, AQuitOrAKillJustAfterTheAdvertKeepsItsGoldAndTheWinTogether) {
         Decide(true);
         StopTheArrowAt("500");
         const int before = Gold();
-        Await("the advert's gold", [&] { return Gold() != before; });
+        // The advert pauses the game, which books the plain win as it begins.
+        Await("the advert's extra", [&] { return Gold() - before > 100; });
         Game.Step(10);
         if (isKilled) {
             App().SetPaused(PauseReason::Background, true);
@@ -94,6 +95,40 @@ TEST_F(Victory, AQuitOrAKillJustAfterTheAdvertKeepsItsGoldAndTheWinTogether) {
         }
         EXPECT_EQ(Gold() - before, 500);
         EXPECT_EQ(Game.State().level, 10002);
+    }
+}
+
+/// A phone may end the game in the background at any moment, and most naturally while the result is on the screen.
+TEST_F(Victory, IsBookedByAPauseOrAQuitWhileItsWindowWaitsAndPaidOnce) {
+    enum class Leaving { Killed, Quit, Back, Advert };
+    const struct {
+        Leaving How;
+        int Gold;
+    } cases[] = {{Leaving::Killed, 100}, {Leaving::Quit, 100}, {Leaving::Back, 100}, {Leaving::Advert, 300}};
+    for (const auto& [how, gold] : cases) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Win();
+        if (how == Leaving::Quit) {
+            QuitAndStart();
+            ExpectBookedOnceWith(gold);
+            continue;
+        }
+        App().SetPaused(PauseReason::Background, true);
+        if (how == Leaving::Killed) {
+            Start();
+            ExpectBookedOnceWith(gold);
+            continue;
+        }
+        App().SetPaused(PauseReason::Background, false);
+        if (how == Leaving::Back) {
+            Press("Panel_Victor/Btn_Back");
+        } else {
+            StopTheArrowAt("300");
+            WatchAdvert();
+        }
+        ExpectBookedOnceWith(gold);
+        QuitAndStart();
+        ExpectBookedOnceWith(gold);
     }
 }
 

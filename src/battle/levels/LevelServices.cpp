@@ -64,6 +64,7 @@ void LevelServices::SetLevelData() {
 void LevelServices::DoStartLevel(bool isResetGame) {
     BattleServices::Instance().CurGameType = GameType::Battle;
     Victory = _isDecided = OnlyJustPlayAd = false;
+    _win = WinBooking::None;
     TrackEvent::StartLevel(std::to_string(NowLevelId()));
 
     BuildServices::Instance().CreateTower(*CurLevelConfig, true);
@@ -84,6 +85,7 @@ void LevelServices::CheckLevelRate() {
 /// A super reward takes the place of the result window after a win; after a loss it waits for the main screen.
 void LevelServices::EndBattle() {
     _isDecided = true;
+    _win = Victory ? WinBooking::Waiting : WinBooking::None;
     BattleServices::Instance().CloseADEffect();
     GetCanOpenSuperReward();
     Port<Tutorial>::Get().BattleOver(Victory);
@@ -110,6 +112,20 @@ bool LevelServices::IsSuperRewardDue() const {
 }
 
 void LevelServices::LevelComplete(bool victory, int addGold) {
+    const bool isBooked = victory && _win == WinBooking::BookedEarly;
+    _win = WinBooking::None;
+    if (!isBooked) Book(victory, addGold);
+    OfferInterstitial();
+}
+
+/// Without the interstitial: the game is leaving the screen, or an advert already covers it.
+void LevelServices::BookWaitingWin() {
+    if (_win != WinBooking::Waiting) return;
+    _win = WinBooking::BookedEarly;
+    Book(true, 0);
+}
+
+void LevelServices::Book(bool victory, int addGold) {
     constexpr unsigned kTwoGameBooked = 14, kFirstGameWon = 13;
     Port<Tutorial>::Get().DoStepGuide(GuideType::TwoGame, {kTwoGameBooked});
     if (victory) {
@@ -119,7 +135,6 @@ void LevelServices::LevelComplete(bool victory, int addGold) {
         TrackEvent::FailLevel(std::to_string(NowLevelId()));
         Port<AchievementProgress>::Get().AddAchievement(AchievementType::FailCount, 1);
     }
-    OfferInterstitial();
 }
 
 void LevelServices::BookWin(int gold) {

@@ -23,6 +23,9 @@ public:
     bool IsDecided() const { return _isDecided; }
     /// Books the battle. A win pays `addGold`, or when that is 0 the level's coins, times the gold prop's factor.
     void LevelComplete(bool victory, int addGold);
+    /// Books a win whose window still waits for the player as its plain way out would, so that a pause or a quit
+    /// saves it. That way out then books nothing twice: it only offers the interstitial.
+    void BookWaitingWin();
 
     /// The last level follows itself.
     int GetNextLevelId() const;
@@ -48,8 +51,12 @@ private:
     void EndBattle();
     void GetCanOpenSuperReward() const;
     bool IsSuperRewardDue() const;
+    void Book(bool victory, int addGold);
     void BookWin(int gold);
     void OfferInterstitial() const;
 
+    enum class WinBooking { None, Waiting, BookedEarly };
+
     bool _isDecided = false;
+    WinBooking _win = WinBooking::None;
 };

@@ -4,7 +4,7 @@
 #include "battle/windows/PausingWindow.h"
 
 /// The end of a battle. A victory pays its gold, multiplied for an advert; a defeat offers a revival, stronger troops
-/// or another try. Nothing is booked until the player chooses.
+/// or another try. Nothing is booked until the player chooses, unless a pause comes first and books a victory.
 class UIVictorController : public PausingWindow {
 public:
     /// Takes whether the battle was won.

@@ -61,4 +61,25 @@ TEST_F(Interstitial, FollowsABookedLevelFromTheThirdOnUnlessTheAdvertsAreBoughtO
     }
 }
 
+/// The game goes to the background with the result on the screen: the pause books the win, and the interstitial waits
+/// for the player to leave the result.
+TEST_F(Interstitial, WaitsForTheWayOutOfAWinThatAPauseHasBooked) {
+    Player().NowLevelId.SetValue(10003);
+    Level().SetLevelData();
+    Rig().MyCameraType = CameraType::Battle;
+    Level().DoStartLevel(false);
+    Tell("BraskenMobile", "onFullScreenLoaded");
+    const int gold = Player().Gold.Value();
+    Arrive(1, 2, 100);
+    Java.Take();
+
+    Level().BookWaitingWin();
+    Level().BookWaitingWin();
+    EXPECT_EQ(Player().Gold.Value(), gold + 300);
+    EXPECT_THAT(Java.Take("show"), IsEmpty());
+    Level().LevelComplete(true, 0);
+    EXPECT_EQ(Player().Gold.Value(), gold + 300);
+    EXPECT_THAT(Java.Take("show"), ElementsAre("showFullScreenVideoAd()"));
+}
+
 }  // namespace

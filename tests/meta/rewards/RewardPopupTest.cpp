@@ -163,6 +163,12 @@ protected:
     /// Wins the battle, after using the gold prop when asked, and leaves the super reward by that button. Answers the
     /// gold that it listed.
     std::string WinAndTap(const std::string& button, bool isGoldPropUsed = false) {
+        const std::string listed = Win(isGoldPropUsed);
+        Tap(button);
+        return listed;
+    }
+    /// The first half of that.
+    std::string Win(bool isGoldPropUsed = false) {
         StartBattle();
         if (isGoldPropUsed) {
             PropServices::Instance().AddProp(Pellory::Tables().At<Pellory::PropConfig>(kGoldProp), 1);
@@ -172,13 +178,15 @@ protected:
         AwaitWindow(UiEnum::Panel_GoldReward);
         EXPECT_THAT(Game.State().pause, Contains("UIGoldRewardController"));
         EXPECT_EQ(TextOf("Panel_GoldReward/Text_DesBg"), "Left today: 3/3");
-        const std::string listed = TextOf("Panel_GoldReward/List_Reward/0/title");
+        return TextOf("Panel_GoldReward/List_Reward/0/title");
+    }
+    /// The second half.
+    void Tap(const std::string& button) {
         DoubleTap("Panel_GoldReward/" + button);
         if (button == kAdvert) WatchAdvert();
         EXPECT_FALSE(IsOpen(UiEnum::Panel_Victor));
         AwaitWindow(UiEnum::Panel_Main);
         Settle();
-        return listed;
     }
 };
 
@@ -204,6 +212,26 @@ TEST_F(SuperReward, PaysTheGoldPropsFactorOnTheLevelsCoinsHoweverItIsLeft) {
     QuitAndStart();
     EXPECT_EQ(Gold(), 300 + 2 * 100 + 2 * 20 + 10 * 2 * 20);
     EXPECT_EQ(Game.State().props.ValueOr(kGoldProp, 0), 0);
+    EXPECT_EQ(Game.State().level, 10003);
+}
+
+TEST_F(SuperReward, IsBookedByAPauseWhileItWaitsAndPaidOnce) {
+    Start();
+    Win();
+    engine::App().SetPaused(engine::PauseReason::Background, true);
+    Start();
+    EXPECT_EQ(Gold(), 300 + 100);
+    EXPECT_EQ(Game.State().level, 10002);
+
+    for (const std::string& button : {std::string("Btn_Close"), kAdvert}) {
+        SCOPED_TRACE(button);
+        Win();
+        engine::App().SetPaused(engine::PauseReason::Background, true);
+        engine::App().SetPaused(engine::PauseReason::Background, false);
+        Tap(button);
+    }
+    QuitAndStart();
+    EXPECT_EQ(Gold(), 300 + 100 + 20 + 30 + 10 * 30);
     EXPECT_EQ(Game.State().level, 10003);
 }
 
