@@ -31,14 +31,12 @@ void CameraLessons::Unhook(Hook hook) {
 }
 
 void CameraLessons::DoFirstGame(CameraType arrivedAt) {
-    constexpr unsigned kFieldInView = 2;
-    if (arrivedAt == CameraType::Battle) Guide().DoStepGuide(FirstGame, {kFieldInView});
+    if (arrivedAt == CameraType::Battle) Guide().DoStepGuide(FirstGame, {Tutorial::kFirstGameFieldInView});
     if (!Guide().IsHaveGuide(FirstGame)) Unhook(&CameraLessons::DoFirstGame);
 }
 
 void CameraLessons::DoTwoGame(CameraType arrivedAt) {
-    constexpr unsigned kFieldInView = 13;
-    if (arrivedAt == CameraType::Battle) Guide().DoStepGuide(TwoGame, {kFieldInView});
+    if (arrivedAt == CameraType::Battle) Guide().DoStepGuide(TwoGame, {Tutorial::kTwoGameFieldInView});
     if (!Guide().IsHaveGuide(TwoGame)) Unhook(&CameraLessons::DoTwoGame);
 }
 

@@ -17,6 +17,8 @@ class Tutorial {
 public:
     using StepCodes = std::vector<unsigned>;
     static constexpr int kAnyStep = -1;
+    /// The codes that the first two lessons hear when their battle's field comes into view.
+    static constexpr unsigned kFirstGameFieldInView = 2, kTwoGameFieldInView = 13;
 
     virtual ~Tutorial() = default;
 

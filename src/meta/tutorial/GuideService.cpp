@@ -178,7 +178,8 @@ void GuideService::BattleOver(bool victory) {
 /// A lesson of the first two battles starts over as a start from the main screen would, and goes on as the camera's
 /// arrival would take it on.
 void GuideService::BattleRestarted() {
-    constexpr std::pair<GuideType, unsigned> kFieldInView[] = {{FirstGame, 2}, {TwoGame, 13}};
+    constexpr std::pair<GuideType, unsigned> kFieldInView[] = {{FirstGame, kFirstGameFieldInView},
+                                                               {TwoGame, kTwoGameFieldInView}};
     for (const auto& [type, code] : kFieldInView) {
         if (StartGuide(type, false)) {
             DoStepGuide(type, {code});
