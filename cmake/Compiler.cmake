@@ -17,6 +17,15 @@ if(MARCHLINE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # The runtime takes the start and size of a block of thread-local storage that a library opened at run time (the
+    # GL driver's) asks for from a header that it guesses lies before the block, whenever the block begins 16 bytes
+    # into a page. Its own allocator hands out such blocks, the guess reads what is not there, and the leak check at
+    # exit crashes on it. Without that guess the check still looks into those blocks, as into everything that the
+    # dynamic linker allocates. Every program links this.
+    file(CONFIGURE OUTPUT sanitizer_options.cpp CONTENT [[
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+]])
+    set(MARCHLINE_SANITIZER_OPTIONS ${PROJECT_BINARY_DIR}/sanitizer_options.cpp)
 endif()
 
 if(MARCHLINE_FUZZ)
