@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "battle/input/InputController.h"
 #include "battle/towers/BuildAI.h"
 #include "battle/towers/BuildServices.h"
 #include "config/tuning/GameConfigService.h"
@@ -20,11 +21,10 @@ namespace playtest {
 namespace {
 
 // How the field takes a swipe: a line can be hit within half its width of 0.7, a hit closer to either end than the
-// square root of 1.7 cuts nothing, and each move looks at least 0.5 ahead. A touch reaches 100 from the camera.
+// square root of 1.7 cuts nothing, and each move looks at least 0.5 ahead.
 constexpr float kLineHalfWidth = 0.35f;
 constexpr float kEndReach = 1.3039f;
 constexpr float kLookAhead = 0.5f;
-constexpr float kTouchReach = 100;
 /// Room kept beyond each of those.
 constexpr float kSpare = 0.3f;
 /// How far a stroke reaches to either side of the line that it cuts.
@@ -74,7 +74,8 @@ float Between(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
 
 std::optional<RaycastHit> HitAt(Vec2 pixel, std::string_view layer) {
     const Vec2 fromBottomLeft{pixel.x, static_cast<float>(App().Host.ScreenSize().y) - pixel.y};
-    return Raycast(Camera::Main()->ScreenPointToRay(fromBottomLeft), kTouchReach, MaskOf(NameToLayer(layer)));
+    return Raycast(Camera::Main()->ScreenPointToRay(fromBottomLeft), InputController::kTouchReach,
+                   MaskOf(NameToLayer(layer)));
 }
 
 /// The player's tower from which a touch there would begin a drag: the one under the finger, or one that the floor

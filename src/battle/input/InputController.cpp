@@ -18,8 +18,8 @@ Vec3 JustAboveGround(Vec3 point) {
 }
 
 std::optional<RaycastHit> HitUnderFinger(std::string_view layer) {
-    constexpr float kReach = 100;
-    return Raycast(Camera::Main()->ScreenPointToRay(App().TouchPosition()), kReach, MaskOf(NameToLayer(layer)));
+    return Raycast(Camera::Main()->ScreenPointToRay(App().TouchPosition()), InputController::kTouchReach,
+                   MaskOf(NameToLayer(layer)));
 }
 
 GameObject& MakeRing() {

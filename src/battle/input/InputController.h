@@ -20,6 +20,9 @@ enum class ColorState { Red, Bule };
 /// The HUD gets the touches and calls it.
 class InputController : public engine::SceneInstance<InputController> {
 public:
+    /// How far from the camera a touch finds what lies under it.
+    static constexpr float kTouchReach = 100;
+
     /// The object of the tower under the finger, or null.
     engine::GameObject* CheckTouch();
     /// The point of the ground under the finger; none beyond the reach of a touch.
